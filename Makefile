@@ -1,0 +1,16 @@
+# A thin front on the CMake presets. Each command first installs what it needs.
+
+# $(call build,PRESET[,TARGETS[,OPTIONS]])
+build = cmake --preset $(1) $(3) --log-level=WARNING >/dev/null && cmake --build --preset $(1) $(if $(2),--target $(2))
+
+.PHONY: test clean
+
+test:
+	@tools/setup linux windows test
+	@$(call build,linux,,-DBUILD_TESTING=ON)
+	@$(call build,windows,,-DBUILD_TESTING=ON)
+	tools/isolated ctest --preset linux
+	tools/isolated --wine ctest --preset windows
+
+clean:
+	rm -rf build
