@@ -1,0 +1,92 @@
+// Both the instances and the timer call into the host, which may come back here, so neither is touched under the lock.
+#include "framework/InstanceTimer.h"
+
+#include "framework/PlugBase.h"
+#include "platform/os/Thread.h"
+#include "platform/os/Timer.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+namespace sonadrift {
+
+namespace {
+
+constexpr std::chrono::milliseconds timerPeriod{10};
+
+struct Registry {
+    std::mutex mutex;
+    std::condition_variable callEnded;
+    std::vector<PlugBase*> plugInstances;
+    const PlugBase* beingCalled = nullptr;
+    os::ThreadId callingThread = os::ThreadId::none;
+    std::unique_ptr<os::Timer> timer;
+};
+
+Registry& registry() {
+    static Registry shared;
+    return shared;
+}
+
+void instanceTimerProc() {
+    Registry& shared = registry();
+    std::unique_lock lock(shared.mutex);
+    if (shared.beingCalled)
+        return;
+
+    shared.callingThread = os::currentThreadId();
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may change during a call.
+    for (std::size_t position = 0; position < shared.plugInstances.size(); ++position) {
+        PlugBase* instance = shared.plugInstances[position];
+        shared.beingCalled = instance;
+        lock.unlock();
+        instance->onTimer();
+        lock.lock();
+        shared.beingCalled = nullptr;
+        shared.callEnded.notify_all();
+    }
+}
+
+void stopInstanceTimer() {
+    Registry& shared = registry();
+    std::unique_lock lock(shared.mutex);
+    const auto stopped = std::move(shared.timer);
+    lock.unlock();
+}
+
+void startInstanceTimer() {
+    Registry& shared = registry();
+    auto started = std::make_unique<os::Timer>(timerPeriod, instanceTimerProc);
+    const std::scoped_lock lock(shared.mutex);
+    if (!shared.timer && !shared.plugInstances.empty())
+        shared.timer = std::move(started);
+}
+
+} // namespace
+
+void registerPlug(PlugBase& instance) {
+    Registry& shared = registry();
+    {
+        const std::scoped_lock lock(shared.mutex);
+        shared.plugInstances.push_back(&instance);
+    }
+    stopInstanceTimer();
+    startInstanceTimer();
+}
+
+void unregisterPlug(PlugBase& instance) {
+    Registry& shared = registry();
+    std::unique_lock lock(shared.mutex);
+    std::erase(shared.plugInstances, &instance);
+    shared.callEnded.wait(
+        lock, [&] { return shared.beingCalled != &instance || shared.callingThread == os::currentThreadId(); });
+    const bool othersRemain = !shared.plugInstances.empty();
+    lock.unlock();
+
+    stopInstanceTimer();
+    if (othersRemain)
+        startInstanceTimer();
+}
+
+} // namespace sonadrift

@@ -1,0 +1,82 @@
+#include "framework/NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+namespace sonadrift {
+
+namespace {
+
+std::string format(double value, std::chars_format notation, int decimals) {
+    std::array<char, 400> digits{}; // The largest double has 309 digits before its point.
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value, notation, decimals);
+    return written.ec == std::errc() ? std::string(digits.data(), written.ptr) : std::string();
+}
+
+// Takes the blanks and the sign off the front of the text, and answers the sign.
+int takeSign(std::string_view& text) {
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+    const int sign = text.starts_with('-') ? -1 : 1;
+    if (text.starts_with('-') || text.starts_with('+'))
+        text.remove_prefix(1);
+    return sign;
+}
+
+// Of a number beyond a double's range, tells the tiny from the huge.
+bool isTiny(std::string_view number) {
+    const std::size_t exponent = number.find_first_of("eE");
+    return exponent == std::string_view::npos ? parseInteger(number) == 0 : number[exponent + 1] == '-';
+}
+
+} // namespace
+
+std::string formatFixed(double value, int decimals) {
+    return format(value, std::chars_format::fixed, decimals);
+}
+
+std::string formatScientific(double value) {
+    return format(value, std::chars_format::scientific, 6);
+}
+
+std::string formatSigned(int value) {
+    return (value < 0 ? "" : "+") + std::to_string(value);
+}
+
+double parseNumber(std::string_view text) {
+    const int sign = takeSign(text);
+    if (text.starts_with('-'))
+        return 0;
+
+    double magnitude = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (read.ec == std::errc::result_out_of_range)
+        magnitude = isTiny({text.data(), read.ptr}) ? 0 : std::numeric_limits<double>::infinity();
+    return sign * magnitude;
+}
+
+int parseInteger(std::string_view text, int base) {
+    const int sign = takeSign(text);
+    if (base == 16 && (text.starts_with("0x") || text.starts_with("0X")))
+        text.remove_prefix(2);
+
+    std::uint32_t magnitude = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), magnitude, base).ec == std::errc::result_out_of_range)
+        magnitude = std::numeric_limits<std::uint32_t>::max();
+    return static_cast<int>(std::clamp<std::int64_t>(sign * std::int64_t{magnitude}, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+double parseTypedNumber(std::string_view text) {
+    const std::size_t kilo = text.find('k');
+    if (kilo == std::string_view::npos)
+        return parseNumber(text);
+
+    std::string withPoint(text);
+    withPoint[kilo] = '.';
+    return parseNumber(withPoint) * 1000;
+}
+
+} // namespace sonadrift

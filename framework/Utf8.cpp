@@ -1,0 +1,34 @@
+#include "framework/Utf8.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace sonadrift {
+
+void appendUtf8(std::string& text, char32_t codePoint) {
+    if (codePoint < 0x80) {
+        text += static_cast<char>(codePoint);
+        return;
+    }
+
+    // Each further byte carries six bits and costs the first byte one.
+    const int furtherBytes = (static_cast<int>(std::bit_width(std::uint32_t{codePoint})) - 2) / 5;
+    text += static_cast<char>(0xFFU << (7 - furtherBytes) | std::uint64_t{codePoint} >> 6 * furtherBytes);
+    for (int remaining = furtherBytes - 1; remaining >= 0; --remaining)
+        text += static_cast<char>(0x80 | (codePoint >> 6 * remaining & 0x3F));
+}
+
+std::string_view truncateUtf8(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes)
+        return text;
+
+    constexpr std::size_t longestCharacter = 4;
+    for (std::size_t back = 0; back < longestCharacter && back <= maxBytes; ++back) {
+        const bool startsCharacter = (text[maxBytes - back] & 0xC0) != 0x80;
+        if (startsCharacter)
+            return text.substr(0, maxBytes - back);
+    }
+    return text.substr(0, maxBytes);
+}
+
+} // namespace sonadrift
