@@ -12,5 +12,11 @@ test:
 	tools/isolated ctest --preset linux
 	tools/isolated --wine ctest --preset windows
 
+# The interface description and the pictures are committed, so only a change to the look needs this.
+.PHONY: art
+art:
+	@tools/setup art
+	/usr/bin/python3 -B tools/art
+
 clean:
 	rm -rf build
