@@ -10,8 +10,9 @@ import layout
 import shapes
 import theme
 from bitmaps import Bitmap
-from canvas import CENTRE, LEFT, RIGHT, Canvas, on_circle, text_width
+from canvas import CENTRE, LEFT, RIGHT, Canvas, on_circle
 from geometry import Rect
+from lettering import text_width
 from theme import faded
 
 HEADING_DROP = 14
@@ -52,7 +53,7 @@ def paint_stage(canvas, stage):
     canvas.box(Rect(stage.rect.x - 5, card.y + 1, 1, card.height - 2), faded(theme.OUTLINE, 0.55))
     canvas.text(stage.heading, stage.rect.x + 1, baseline, theme.HEADING_TEXT)
     if stage.menu:
-        canvas.text(stage.menu_label, stage.rect.right - 1, baseline, theme.CAPTION_TEXT, RIGHT)
+        canvas.text(stage.menu_label, stage.rect.right - 1, baseline, theme.SMALL_CAPTION_TEXT, RIGHT)
         shapes.well(canvas, stage.rect.inset(0, -1))
 
 
@@ -60,7 +61,7 @@ def paint_column(canvas, column):
     x, y = column.centre_x, column.knob.y + layout.KNOB_CENTRE[1]
     for degrees in range(-135, 136, 27):
         major = degrees % 135 == 0
-        canvas.disc(*on_circle(x, y, 22.5, degrees), 1.1 if major else 0.8,
+        canvas.disc(*on_circle(x, y, 22.3, degrees), 1.1 if major else 0.8,
                     theme.RING_BLUE if major else faded(theme.UNIT_BLUE, 0.8))
     canvas.text(column.label, x, layout.KNOB_LABEL_BASELINE, theme.LABEL_TEXT, CENTRE)
     canvas.text(column.label, x, layout.MATRIX_LABEL_BASELINE, theme.CAPTION_TEXT, CENTRE)
@@ -78,7 +79,7 @@ def paint_main(canvas):
     for column in layout.COLUMNS:
         paint_column(canvas, column)
     for switch, label in [(layout.PITCH_LOCK, "lock"), (layout.DELAY_SYNC, "sync")]:
-        canvas.text(label, switch.rect.right + 2, layout.KNOB_LABEL_BASELINE, theme.CAPTION_TEXT, RIGHT)
+        canvas.text(label, switch.rect.right + 2, switch.rect.bottom + 7, theme.SMALL_CAPTION_TEXT, RIGHT)
 
     # In "Stereo" there is no set to choose; the selectors of the other modes cover this emblem.
     x, y = layout.SET_TABS[0].centre_x + 0.5, layout.PITCH_COLUMN.knob.y + layout.KNOB_CENTRE[1]
@@ -86,7 +87,7 @@ def paint_main(canvas):
     for side in (-1, 1):
         canvas.arc(x + 6 * side, y, 10, theme.UNIT_BLUE, 1.4)
     canvas.text("Stereo", x, layout.KNOB_LABEL_BASELINE, theme.HINT_TEXT, CENTRE)
-    canvas.text("Depth", x, layout.MATRIX_LABEL_BASELINE, theme.CAPTION_TEXT, CENTRE)
+    canvas.text("DEPTH", x, layout.MATRIX_LABEL_BASELINE, theme.HEADING_TEXT, CENTRE)
     for source in layout.SOURCES:
         shapes.tab(canvas, source.tab, source.label)
 
@@ -94,7 +95,7 @@ def paint_main(canvas):
 def paint_modulation(canvas):
     card, graph = layout.MODULATION_CARD, layout.GRAPH
     shapes.card(canvas, card)
-    card_heading(canvas, card.moved(0, 2), "MODULATION SOURCE")
+    card_heading(canvas, card.moved(0, 2), "MODULATION")
     shapes.well(canvas, graph.inset(-1, -1), theme.PLOT)
     for x in range(2, graph.width, 4):
         canvas.box(graph.at(x, graph.height // 2, 1, 1), faded(theme.UNIT_BLUE, 0.45))
@@ -121,13 +122,12 @@ def selector(*labels):
     canvas = Canvas(layout.SELECTOR, theme.CARD)
     for rect, label in zip(layout.SET_TABS, labels):
         shapes.tab(canvas, rect, label)
-    canvas.text("copy", layout.COPY_BUTTON.centre_x, layout.COPY_BUTTON.y - 3, theme.CAPTION_TEXT, CENTRE)
     return canvas.image()
 
 
 def title(source):
     canvas = Canvas(layout.TITLE)
-    canvas.text(source.title, layout.TITLE.centre_x, layout.TITLE.y + HEADING_DROP + 3, theme.TITLE_TEXT, CENTRE)
+    canvas.text(source.title, layout.TITLE.right - 1, layout.TITLE.y + HEADING_DROP + 2, theme.TITLE_TEXT, RIGHT)
     return canvas.image()
 
 

@@ -4,36 +4,14 @@ A paint is a colour, or a pair of colours that shades from the top of the shape 
 """
 
 import math
-from functools import cache
 
 import cairo
 import numpy
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image
 
-from theme import TYPEFACE
+from lettering import MARGIN_PX, cap_height, coverage, text_width
 
 LEFT, CENTRE, RIGHT = 0, 0.5, 1
-
-# Advances are measured at this size, where hinting no longer rounds them.
-MEASURING_SIZE_PX = 1000
-
-
-@cache
-def typeface(weight, size_px):
-    return ImageFont.truetype(TYPEFACE.format(weight=weight), size_px, layout_engine=ImageFont.Layout.BASIC)
-
-
-def advance(character, style):
-    measured = typeface(style.weight, MEASURING_SIZE_PX).getlength(character)
-    return measured * style.size_px / MEASURING_SIZE_PX + style.tracking_px
-
-
-def text_width(text, style):
-    return sum(advance(character, style) for character in text) - style.tracking_px
-
-
-def cap_height(style):
-    return -typeface(style.weight, style.size_px).getbbox("H", anchor="ls")[1]
 
 
 def rgba(colour):
@@ -84,22 +62,16 @@ class Canvas:
             self.pen.line_to(*point)
         self._fill(paint)
 
-    def stencil(self, coverage, x, y, colour):
-        height, width = coverage.shape
+    def stencil(self, pixels, x, y, colour):
+        height, width = pixels.shape
         rows = numpy.zeros((height, cairo.FORMAT_A8.stride_for_width(width)), numpy.uint8)
-        rows[:, :width] = coverage
+        rows[:, :width] = pixels
         self.pen.set_source_rgba(*rgba(colour))
         self.pen.mask_surface(cairo.ImageSurface.create_for_data(rows, cairo.FORMAT_A8, width, height), x, y)
 
     def text(self, text, x, baseline, style, align=LEFT):
-        """Hinted glyphs on a whole baseline, so that every horizontal stroke is sharp."""
-        width, margin = text_width(text, style), style.size_px
-        mask = Image.new("L", (math.ceil(width) + 2 * margin, 3 * margin))
-        draw, font, pen_x = ImageDraw.Draw(mask), typeface(style.weight, style.size_px), margin
-        for character in text:
-            draw.text((pen_x, 2 * margin), character, 255, font, anchor="ls")
-            pen_x += advance(character, style)
-        self.stencil(numpy.asarray(mask), round(x - align * width) - margin, baseline - 2 * margin, style.colour)
+        pixels, left = coverage(text, style), round(x - align * text_width(text, style))
+        self.stencil(pixels, left - MARGIN_PX, baseline + MARGIN_PX - len(pixels), style.colour)
 
     def text_in(self, rect, text, style, align=CENTRE):
         """Text whose capitals are centred in the height of the rectangle."""

@@ -98,6 +98,16 @@ def small_button(rect, mark):
     return button(partial(Canvas, rect), rect, mark)
 
 
+def knob_switch(control, icon):
+    """Too small for a raised face: it would leave no room for the icon."""
+    cells, rect = [], control.rect
+    for paint, ink in [(theme.BUTTON, theme.LABEL), (theme.BUTTON_ON, theme.INK_ON)]:
+        cells.append(Canvas(rect, theme.CARD))
+        cells[-1].box(rect, paint, 2.5)
+        icon(cells[-1], rect.x + rect.width / 2, rect.y + rect.height / 2, ink)
+    return film_strip(cells)
+
+
 def bank_or_preset():
     def cell(word, colour):
         canvas = Canvas(layout.BANK_OR_PRESET.rect, theme.WELL)
@@ -139,7 +149,7 @@ def topology(order, fed_back, parallel=False):
     """Three blocks by their initials. The gold line is the feedback, taken after the block numbered fed_back."""
     rect = layout.TOPOLOGY_MENU.rect
     canvas = Canvas(rect, theme.WELL)
-    blocks = [rect.at(9 + 25 * i, 6, 15, 13) for i in range(3)]
+    blocks = [rect.at(9 + 24 * i, 6, 15, 13) for i in range(3)]
     wire, above, below = blocks[0].centre_y + 0.5, rect.y + 1.5, rect.bottom - 1.5
     start, end = rect.x + 0.5, blocks[2].right + 7.5
 
@@ -178,10 +188,10 @@ def pictures():
         Bitmap.NEXT_PRESET: small_button(layout.NEXT_PRESET.rect, partial(shapes.side_arrow, direction=1)),
         Bitmap.SAVE: small_button(layout.SAVE, "Save"),
         Bitmap.LOAD: small_button(layout.LOAD, "Load"),
-        Bitmap.COPY_TO_B: small_button(layout.COPY_BUTTON, "↓"),
-        Bitmap.COPY_TO_A: small_button(layout.COPY_BUTTON, "↑"),
-        Bitmap.PITCH_LOCK: small_button(layout.PITCH_LOCK.rect, shapes.padlock),
-        Bitmap.DELAY_SYNC: small_button(layout.DELAY_SYNC.rect, shapes.note),
+        Bitmap.COPY_TO_B: small_button(layout.COPY_BUTTON, partial(shapes.copy_towards, direction=1)),
+        Bitmap.COPY_TO_A: small_button(layout.COPY_BUTTON, partial(shapes.copy_towards, direction=-1)),
+        Bitmap.PITCH_LOCK: knob_switch(layout.PITCH_LOCK, shapes.padlock),
+        Bitmap.DELAY_SYNC: knob_switch(layout.DELAY_SYNC, shapes.note),
         Bitmap.BANK_OR_PRESET: bank_or_preset(),
         Bitmap.PRESET_NAME: preset_name(),
         **{stage.menu.bitmap: stage_menu(stage.menu) for stage in layout.STAGES if stage.menu},

@@ -11,7 +11,7 @@ from canvas import Canvas
 from geometry import Rect
 
 CELL_ORDER = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz.%-,+#:/"
-STEP_COVERAGE = 64
+STEP_COVERAGE = 80
 
 
 def soften(ink):

@@ -32,12 +32,12 @@ def key(canvas, rect, paint=theme.BUTTON):
 
 
 def tab_face(rect):
-    return rect.at(0, 1, rect.width, rect.height - 1)
+    return rect.at(0, 2, rect.width, rect.height - 2)
 
 
 def tab(canvas, rect, label):
     key(canvas, tab_face(rect), ((38, 65, 90), (29, 53, 75)))
-    canvas.text_in(tab_face(rect), label, theme.LABEL_TEXT.coloured(theme.VALUE))
+    canvas.text_in(tab_face(rect), label, theme.BUTTON_TEXT)
 
 
 def bar(canvas):
@@ -51,6 +51,14 @@ def menu_arrow(canvas, x, y, colour=theme.UNIT_BLUE):
 
 def side_arrow(canvas, x, y, colour, direction):
     canvas.polygon([(x - 2 * direction, y - 3.5), (x - 2 * direction, y + 3.5), (x + 2 * direction, y)], colour)
+
+
+def copy_towards(canvas, x, y, colour, direction):
+    """The arrow points from the chosen set's tab to the other one."""
+    canvas.text("Copy", x - 16, int(y) + 3, theme.CAPTION_TEXT.coloured(colour))
+    shaft = x + 12
+    canvas.line([(shaft, y - 3), (shaft, y + 3)], colour)
+    canvas.line([(shaft - 2.5, y + direction), (shaft, y + 3.5 * direction), (shaft + 2.5, y + direction)], colour)
 
 
 def turning_arrow(canvas, x, y, colour, direction):
@@ -73,9 +81,9 @@ def power(canvas, x, y, colour):
 
 
 def padlock(canvas, x, y, colour):
-    left, top = int(x) - 2, int(y) - 3
-    canvas.frame(Rect(left, top, 5, 6), colour, 2.5)
-    canvas.box(Rect(left, top + 3, 5, 4), colour)
+    body = Rect(int(x) - 3, int(y) - 1, 7, 5)
+    canvas.frame(body.at(1, -3, 5, 6), colour, 2.5)
+    canvas.box(body, colour, 1)
 
 
 def note(canvas, x, y, colour, size=1):

@@ -24,8 +24,8 @@ BUTTON_BYPASSED = ((245, 150, 96), (220, 110, 60))
 INK_ON = (24, 27, 28)
 
 VALUE = (244, 247, 250)
-LABEL = (186, 206, 221)
-HINT = (119, 153, 180)
+LABEL = (196, 214, 227)
+HINT = (127, 161, 187)
 
 
 def faded(colour, opacity):
@@ -34,9 +34,9 @@ def faded(colour, opacity):
 
 class TextStyle(NamedTuple):
     weight: str
-    size_px: int
+    size_px: float
     colour: tuple
-    tracking_px: float = 0.15
+    tracking_px: float = 0.2
 
     def coloured(self, colour):
         return self._replace(colour=colour)
@@ -44,11 +44,12 @@ class TextStyle(NamedTuple):
 
 TYPEFACE = "/usr/share/fonts/opentype/inter/Inter-{weight}.otf"
 
-HEADING_TEXT = TextStyle("Bold", 10, RING_BLUE, 1.0)
-LABEL_TEXT = TextStyle("Medium", 11, LABEL)
+HEADING_TEXT = TextStyle("Bold", 9.6, RING_BLUE, 0.8)
+LABEL_TEXT = TextStyle("Medium", 10.2, LABEL)
 BUTTON_TEXT = TextStyle("Medium", 10, VALUE)
 MENU_TEXT = TextStyle("Medium", 11, VALUE)
 HINT_TEXT = TextStyle("Medium", 10, HINT)
-CAPTION_TEXT = TextStyle("Medium", 9, HINT)
-TITLE_TEXT = TextStyle("SemiBold", 12, GOLD, 1.2)
+CAPTION_TEXT = TextStyle("Medium", 9.2, HINT)
+SMALL_CAPTION_TEXT = TextStyle("Medium", 8.4, HINT, 0.1)
+TITLE_TEXT = TextStyle("Bold", 11, GOLD, 1.0)
 WORDMARK_TEXT = TextStyle("SemiBold", 17, CREAM, 0.1)
