@@ -1,0 +1,34 @@
+// The inner loops that most of the chain's time goes into, compiled once for every x86-64 processor and once for
+// those with AVX2. Both round identically, so a project sounds the same to the last bit whichever is chosen.
+#pragma once
+
+#include <array>
+
+namespace sonadrift {
+
+// A stretch of signal whose latest samples have yet to enter the splice search's running sums.
+struct SearchBatch {
+    static constexpr int maxLags = 512;
+    static constexpr int maxFreshSamples = 256;
+    static constexpr int capacity = 4 * maxLags + maxFreshSamples;
+
+    int lags = 0; // Sum i belongs to the lag (lags + i).
+    int freshSamples = 0;
+
+    // Indexed by age, so that consecutive lags are neighbours; the same again by even and odd age for doubled lags.
+    std::array<double, capacity> byAge{};
+    std::array<std::array<double, capacity / 2>, 2> byHalfAge{};
+};
+
+struct Kernels {
+    // Slides each lag's correlation over the last `lags` samples along.
+    void (*trackCorrelation)(const SearchBatch& batch, double* correlations) noexcept;
+
+    // Slides each lag's energy over two lags' length along, and its correlation over one.
+    void (*trackMatch)(const SearchBatch& batch, double* energies, double* correlations) noexcept;
+};
+
+const Kernels& baselineKernels() noexcept;
+const Kernels& fastestKernels() noexcept; // The best that this processor can run.
+
+} // namespace sonadrift
