@@ -66,7 +66,7 @@ def lit_tab():
     """Translucent, because the tab's label belongs to the picture underneath."""
     canvas = Canvas(layout.SET_TABS[0])
     face = shapes.tab_face(canvas.area)
-    canvas.box(face, (faded(theme.GOLD, 0.26), faded(theme.GOLD, 0.14)), shapes.CONTROL_RADIUS + 0.5)
+    canvas.box(face, theme.TAB_GLOW, shapes.CONTROL_RADIUS + 0.5)
     canvas.frame(face, theme.GOLD, shapes.CONTROL_RADIUS + 0.5)
     return canvas.image()
 

@@ -52,11 +52,18 @@ def glyph_rows(character, style):
 
     baseline_px = MARGIN_PX + cap_height(style)
     edges = {0: 0, MARGIN_PX: margin, baseline_px: baseline, baseline_px + MARGIN_PX: large.height}
+    small = large_height("x", style)
+    small_top_px = baseline_px - round(small / OVERSAMPLING)
     if character.islower():
-        small = large_height("x", style)
-        edges[baseline_px - round(small / OVERSAMPLING)] = baseline - small
+        edges[small_top_px] = baseline - small
     cuts = numpy.interp(range(max(edges) + 1), *zip(*sorted(edges.items()))).round().astype(int)
-    return numpy.array([band.mean(axis=0) for band in numpy.split(numpy.asarray(large), cuts[1:-1])])
+    rows = numpy.array([band.mean(axis=0) for band in numpy.split(numpy.asarray(large), cuts[1:-1])])
+    if character in "ij":
+        # Without a clear row beneath it, the dot would run into the stem.
+        dot = rows[:small_top_px].sum(axis=0).clip(0, 255)
+        rows[:small_top_px] = 0
+        rows[small_top_px - 2] = dot
+    return rows
 
 
 def coverage(text, style):
