@@ -13,6 +13,9 @@ from pixel_font import SMALL_FONT
 from shapes import BLACK, WHITE
 from theme import faded
 
+# The filter's strip has eleven rows, of which the menu shows nine.
+SPARE_ROWS = {Bitmap.FILTER_TYPES: 2}
+
 
 def knob_body(height=45):
     """The editor draws the modulation ring on the dark skirt, between the radii 11.75 and 17.75."""
@@ -132,8 +135,9 @@ def stage_menu(menu):
         shapes.menu_arrow(canvas, rect.right - 7.5, rect.centre_y + 1, arrow_colour)
         return canvas
 
-    return film_strip([cell(entry, theme.VALUE, theme.UNIT_BLUE) for entry in menu.entries],
-                      [cell(entry, theme.GOLD, theme.GOLD) for entry in menu.entries])
+    entries = menu.entries + ("",) * SPARE_ROWS.get(menu.bitmap, 0)
+    return film_strip([cell(entry, theme.VALUE, theme.UNIT_BLUE) for entry in entries],
+                      [cell(entry, theme.GOLD, theme.GOLD) for entry in entries])
 
 
 def stereo_mode(entry):
