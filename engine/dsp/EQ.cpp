@@ -10,11 +10,6 @@ using enum FilterResponse;
 constexpr double twoPi = 2 * std::numbers::pi;
 constexpr float minAudibleGainDb = 0.01F;
 
-// Above half the sample rate the designs are unstable. This is as close as the highest setting comes at 44.1 kHz.
-float highestFreqHz(double sampleRateHz) {
-    return static_cast<float>(sampleRateHz * 22000 / 44100);
-}
-
 // A high-pass loses its resonance over the top of the audible range.
 double highPassQ(double q, float freqHz) {
     constexpr float fadeStartHz = 17000;

@@ -11,6 +11,11 @@
 
 namespace sonadrift {
 
+// Above half the sample rate a filter is unstable. This is as close as the highest setting comes at 44.1 kHz.
+constexpr float highestFreqHz(double sampleRateHz) {
+    return static_cast<float>(sampleRateHz * 22000 / 44100);
+}
+
 // [audio thread] Nothing here allocates.
 class EQ {
 public:
