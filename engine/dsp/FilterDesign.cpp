@@ -14,7 +14,7 @@ double square(double x) {
 }
 
 double fourthRoot(double x) {
-    return std::sqrt(std::sqrt(x));
+    return std::pow(x, 0.25);
 }
 
 // The prototypes are written for a frequency of 1 radian per second.
@@ -163,10 +163,10 @@ DigitalSection analogToDigital(const AnalogSection& prototype, double sampleRate
 DigitalSection designLowpassSection(double freqHz, double q, double sampleRateHz) noexcept {
     const double w = 2 * pi * freqHz / sampleRateHz;
     const auto analogGainAt = [&](double radiansPerSample) {
-        const double ratio = square(radiansPerSample) / square(w);
-        return 1 / std::sqrt(square(1 - ratio) + ratio / square(q));
+        const double squared = square(radiansPerSample);
+        return 1 / std::sqrt(square(1 - squared / square(w)) + squared / (square(q) * square(w)));
     };
-    double g = analogGainAt(pi);
+    double g = 2 / std::sqrt(4 * pi * pi / (square(q) * square(w)) + square(2 - 2 * pi * pi / square(w)));
     if (std::abs(1 - g) < 1e-6)
         g -= 1e-6;
 
@@ -176,7 +176,11 @@ DigitalSection designLowpassSection(double freqHz, double q, double sampleRateHz
     const double drop = powerAtPoles - powerAtZeros;
     const double poleQ = std::sqrt(drop * g / ((powerAtZeros + g) * square(g - 1)));
     const double zeroQ = std::sqrt(drop * square(g) / ((powerAtPoles + g) * powerAtZeros * square(g - 1)));
-    return bilinear({g, std::sqrt(g) * o / zeroQ, square(o), 1, o / poleQ, square(o)}, 1);
+
+    const double oo = square(o);
+    const double k = std::sqrt(g) * o / zeroQ;
+    const double a0 = oo + o / poleQ + 1;
+    return {(oo + k + g) / a0, 2 * (oo - g) / a0, (oo - k + g) / a0, 2 * (oo - 1) / a0, (oo - o / poleQ + 1) / a0};
 }
 
 // The prototype with its far end lifted to the gain it has at half the sample rate. That alone would raise the centre

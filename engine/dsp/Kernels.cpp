@@ -1,6 +1,7 @@
 #include "engine/dsp/Kernels.h"
 
 #include <cstring>
+#include <immintrin.h>
 
 namespace sonadrift {
 namespace {
@@ -58,6 +59,34 @@ struct Loops {
     }
 };
 
+void convolveGroup(const Convolution* group, Frame* sums) noexcept {
+    Frame sum[Convolution::groupSize]{};
+    for (int tap = 0; tap < Convolution::taps; ++tap)
+        for (int i = 0; i < Convolution::groupSize; ++i)
+            sum[i] += group[i].weights[tap] * group[i].frames[tap];
+    std::ranges::copy(sum, sums);
+}
+
+// Multiplies two taps of one convolution at a time, then regroups the products as one tap of two convolutions.
+[[gnu::target("avx2")]] void convolveGroupAvx2(const Convolution* group, Frame* sums) noexcept {
+    constexpr int lowHalves = 0x20;
+    constexpr int highHalves = 0x31;
+    __m256d sum[Convolution::groupSize / 2]{};
+    for (int tap = 0; tap < Convolution::taps; tap += 2) {
+        __m256d products[Convolution::groupSize];
+        for (int i = 0; i < Convolution::groupSize; ++i) {
+            const __m256d weights = _mm256_permute_pd(
+                _mm256_broadcast_pd(reinterpret_cast<const __m128d*>(&group[i].weights[tap])), 0b1100);
+            products[i] = weights * _mm256_loadu_pd(reinterpret_cast<const double*>(&group[i].frames[tap]));
+        }
+        for (int i = 0; i < Convolution::groupSize; i += 2) {
+            sum[i / 2] += _mm256_permute2f128_pd(products[i], products[i + 1], lowHalves);
+            sum[i / 2] += _mm256_permute2f128_pd(products[i], products[i + 1], highHalves);
+        }
+    }
+    std::memcpy(sums, sum, sizeof sum);
+}
+
 template <auto loop, class... Arguments>
 void forBaseline(Arguments... arguments) noexcept {
     loop(arguments...);
@@ -68,8 +97,8 @@ template <auto loop, class... Arguments>
     loop(arguments...);
 }
 
-constexpr Kernels baseline{forBaseline<Loops<2>::trackCorrelation>, forBaseline<Loops<2>::trackMatch>};
-constexpr Kernels avx2{forAvx2<Loops<4>::trackCorrelation>, forAvx2<Loops<4>::trackMatch>};
+constexpr Kernels baseline{convolveGroup, forBaseline<Loops<2>::trackCorrelation>, forBaseline<Loops<2>::trackMatch>};
+constexpr Kernels avx2{convolveGroupAvx2, forAvx2<Loops<4>::trackCorrelation>, forAvx2<Loops<4>::trackMatch>};
 
 } // namespace
 

@@ -2,6 +2,8 @@
 // those with AVX2. Both round identically, so a project sounds the same to the last bit whichever is chosen.
 #pragma once
 
+#include "engine/dsp/Frame.h"
+
 #include <array>
 
 namespace sonadrift {
@@ -20,7 +22,19 @@ struct SearchBatch {
     std::array<std::array<double, capacity / 2>, 2> byHalfAge{};
 };
 
+// One output sample of the resampler.
+struct Convolution {
+    static constexpr int taps = 64;
+    static constexpr int groupSize = 4;
+
+    const double* weights;
+    const Frame* frames;
+};
+
 struct Kernels {
+    // Sums the weighted frames of groupSize convolutions side by side.
+    void (*convolveGroup)(const Convolution* group, Frame* sums) noexcept;
+
     // Slides each lag's correlation over the last `lags` samples along.
     void (*trackCorrelation)(const SearchBatch& batch, double* correlations) noexcept;
 

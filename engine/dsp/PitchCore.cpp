@@ -1,17 +1,8 @@
 #include "engine/dsp/PitchCore.h"
 
-#include <numbers>
-
 namespace sonadrift {
-namespace {
 
-double geoWeight(double linearWeight) {
-    return 1 - std::cos(linearWeight * std::numbers::pi / 2);
-}
-
-} // namespace
-
-PitchCore::PitchCore(const Kernels& kernels) : pitchRing(longRingFrames), search(kernels) {}
+PitchCore::PitchCore(const Kernels& kernels) : pitchRing(longRingFrames), resampler(kernels), search(kernels) {}
 
 void PitchCore::reset() noexcept {
     std::ranges::fill(pitchRing, Frame{});
@@ -34,80 +25,113 @@ void PitchCore::setMode(PitchFlags newFlags, bool extraRange) noexcept {
     search.configure(flags.old, extraSyncRange, writeIndex);
 }
 
-Frame PitchCore::pitchStep(Frame input, int fadeFrames, double ratio) noexcept {
-    if (flags.sync)
-        search.track(input[kLeft] + input[kRight]);
-    pitchRing[writeIndex & ringMask] = input;
-    writeIndex = (writeIndex + 1) & ringMask;
-
-    resamplePhase += ratio;
-    const int dueFrames = static_cast<int>(resamplePhase);
-    resamplePhase -= dueFrames;
-
-    if (flags.reverse)
-        readHeadsReverse(fadeFrames, dueFrames);
-    else if (flags.geo)
-        readHeadsGeo(fadeFrames, dueFrames);
-    else
-        readHeads(fadeFrames, dueFrames);
-    return resampler.read(resamplePhase, ratio, aliasing);
+void PitchCore::beginBlock(std::span<const double> pitchCurve, std::span<const double> fadeTimeCurve) noexcept {
+    pitches = pitchCurve;
+    fadeTimes = fadeTimeCurve;
 }
 
-void PitchCore::readHeads(int fadeFrames, int dueFrames) noexcept {
-    ++headA.count;
-    ++headB.count;
-    if (const auto [next, from, distance, skipsAhead] = spliceIfDue(fadeFrames); next) {
-        next->position = (skipsAhead ? from + distance : from - distance) & ringMask;
-        next->count = (writeIndex - next->position) & ringMask;
-    }
-    for (int i = 0; i < dueFrames; ++i)
-        playFrame(headA.position, headB.position);
+// Only the first sample of a run has its input. So a run ends before a splice, which needs the input up to its
+// moment, and before a head could reach a frame that is still to come.
+[[gnu::flatten]] void PitchCore::renderRun() noexcept {
+    const int longest = std::min(static_cast<int>(pitches.size()), Resampler::maxRunSamples);
+    if (const int fadeFrames = fadeFramesFor(fadeTimes[0]); spliceIsDue(fadeFrames))
+        splice(fadeFrames);
+
+    int framesLeft = framesInHand();
+    int length = 0;
+    do {
+        setPitch(pitches[length]);
+        framesLeft -= readHeads();
+        resampler.request(resamplePhase);
+    } while (++length < longest && framesLeft >= Resampler::maxFramesPerSample &&
+             !spliceIsDue(fadeFramesFor(fadeTimes[length])));
+
+    pitches = pitches.subspan(length);
+    fadeTimes = fadeTimes.subspan(length);
+    run = resampler.finishRun();
 }
 
-void PitchCore::readHeadsGeo(int fadeFrames, int dueFrames) noexcept {
-    startGrainIfDue(fadeFrames);
-    for (int i = 0; i < dueFrames; ++i)
-        playFrame(headA.position, headB.position);
+void PitchCore::setPitch(double newPitch) noexcept {
+    if (newPitch == pitch)
+        return;
+    pitch = newPitch;
+    ratio = std::exp2(2 * confine(pitch, -1, 1));
+    resampler.setRatio(ratio);
 }
 
-void PitchCore::readHeadsReverse(int fadeFrames, int dueFrames) noexcept {
-    startGrainIfDue(fadeFrames);
-    for (int i = 0; i < dueFrames; ++i)
-        playFrame(headA.base + headA.count, headB.base + headB.count);
+int PitchCore::fadeFramesFor(double fadeTime) const noexcept {
+    fadeTime = confine(fadeTime, 0, 1);
+    return flags.sync ? static_cast<int>(fadeTime * maxSyncFadeFrames)
+                      : std::max(minAsyncFadeFrames, static_cast<int>(fadeTime * maxAsyncFadeFrames));
 }
 
-void PitchCore::startGrainIfDue(int fadeFrames) noexcept {
-    if (const auto [next, from, distance, skipsAhead] = spliceIfDue(fadeFrames); next) {
-        next->base = next->position = (skipsAhead ? from + distance : writeIndex - distance) & ringMask;
-        next->count = distance;
-    }
+// A head that plays alone hands over when it has fallen too far behind, or has only a fade's length left.
+bool PitchCore::spliceIsDue(int fadeFrames) const noexcept {
+    if (xfade > 0 && xfade < 1)
+        return false;
+    const int count = (xfade == 0 ? headA : headB).count + lagPerSample();
+    return count >= maxLag || count <= fadeFrames;
 }
 
-// Starts the crossfade when the head that plays alone has fallen too far behind or has only a fade's length left.
-PitchCore::Splice PitchCore::spliceIfDue(int fadeFrames) noexcept {
+void PitchCore::splice(int fadeFrames) noexcept {
     const bool towardsB = xfade == 0;
-    if (!towardsB && xfade != 1)
-        return {};
     const Head& playing = towardsB ? headA : headB;
-    if (playing.count > fadeFrames && playing.count < maxLag)
-        return {};
-
+    Head& next = towardsB ? headB : headA;
     xfadeStep = (towardsB ? 1.0 : -1.0) / std::max(fadeFrames, 1);
-    return {.next = towardsB ? &headB : &headA,
-            .from = playing.position,
-            .distance = flags.sync ? search.findSplice() : 2 * fadeFrames,
-            .skipsAhead = playing.count >= maxLag};
+
+    const int distance = flags.sync ? search.findSplice() : 2 * fadeFrames;
+    if (playing.count + lagPerSample() >= maxLag)
+        next.position = (playing.position + distance) & ringMask;
+    else
+        next.position = ((playsGrains() ? writeIndex : playing.position) - distance) & ringMask;
+
+    if (playsGrains()) {
+        next.base = next.position;
+        next.count = distance;
+    } else {
+        next.count = ((writeIndex - next.position) & ringMask) - lagPerSample();
+    }
 }
 
-void PitchCore::playFrame(int positionA, int positionB) noexcept {
-    xfade = confine(xfade + xfadeStep, 0, 1);
-    const double weightA = flags.geo ? geoWeight(1 - xfade) : 1 - xfade;
-    const double weightB = flags.geo ? geoWeight(xfade) : xfade;
-    resampler.push(weightA * pitchRing[positionA & ringMask] + weightB * pitchRing[positionB & ringMask]);
-    for (Head* head : {&headA, &headB}) {
-        --head->count;
-        head->position = (head->position + 1) & ringMask;
+// Plays the frames that one sample is worth, and returns their number.
+int PitchCore::readHeads() noexcept {
+    resamplePhase += ratio;
+    const int frames = static_cast<int>(resamplePhase);
+    resamplePhase -= frames;
+
+    for (int i = 0; i < frames; ++i) {
+        xfade = confine(xfade + xfadeStep, 0, 1);
+        const auto [weightA, weightB] =
+            flags.geo ? geoCrossfade.at(xfade, xfadeStep > 0) : CrossfadeWeights{1 - xfade, xfade};
+        resampler.push(weightA * pitchRing[readPosition(headA)] + weightB * pitchRing[readPosition(headB)]);
+        for (Head* head : {&headA, &headB}) {
+            --head->count;
+            head->position = (head->position + 1) & ringMask;
+        }
     }
+    headA.count += lagPerSample();
+    headB.count += lagPerSample();
+    return frames;
+}
+
+int PitchCore::readPosition(const Head& head) const noexcept {
+    return (flags.reverse ? head.base + head.count : head.position) & ringMask;
+}
+
+// How many frames the heads can play that no input during a run would change. A head that has faded out is not heard.
+int PitchCore::framesInHand() const noexcept {
+    const auto inHand = [this](const Head& head) {
+        const int lag = (writeIndex - readPosition(head)) & ringMask;
+        const int beforeOverwritten = ringMask - lag - Resampler::maxRunSamples;
+        if (lag == 0 || beforeOverwritten < 0)
+            return 0;
+        return flags.reverse ? beforeOverwritten : lag;
+    };
+    if (xfade == 0 && xfadeStep <= 0)
+        return inHand(headA);
+    if (xfade == 1 && xfadeStep >= 0)
+        return inHand(headB);
+    return std::min(inHand(headA), inHand(headB));
 }
 
 } // namespace sonadrift

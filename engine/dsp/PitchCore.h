@@ -1,12 +1,16 @@
 // PitchCore: shifts pitch by playing the recent input back at another speed. Two read heads take turns: when one runs
 // out of room the other is placed at a splice point, and the output crossfades to it.
+//
+// The input depends on the output through the feedback loop, so it arrives one sample at a time. But the heads mostly
+// play frames that arrived long ago, so the output is computed in runs, as far ahead as that holds.
 #pragma once
 
 #include "engine/dsp/Frame.h"
+#include "engine/dsp/GeoCrossfade.h"
 #include "engine/dsp/Resampler.h"
 #include "engine/dsp/SpliceSearch.h"
 
-#include <array>
+#include <span>
 #include <vector>
 
 namespace sonadrift {
@@ -21,49 +25,55 @@ struct PitchFlags {
     friend bool operator==(PitchFlags, PitchFlags) = default;
 };
 
-// [audio thread] Only construction allocates.
+// [audio thread] Only construction allocates. Settings change between blocks.
 class PitchCore {
 public:
     explicit PitchCore(const Kernels& kernels);
 
     void reset() noexcept;
     void setMode(PitchFlags newFlags, bool extraRange) noexcept; // The heads carry on from where they are.
-    void setAliasing(double amount) noexcept { aliasing = confine(amount, 0, 1); }
-
-    int fadeFramesFor(double fadeTime) const noexcept; // From 0..1.
+    void setAliasing(double amount) noexcept { resampler.setAliasing(amount); }
     int position() const noexcept { return writeIndex; }
 
-    Frame pitchStep(Frame input, int fadeFrames, double ratio) noexcept; // The ratio is 0.25..4.
+    // A block is one pitchStep for each value of its curves: the pitch in units of two octaves, the fade time 0..1.
+    void beginBlock(std::span<const double> pitchCurve, std::span<const double> fadeTimeCurve) noexcept;
+    Frame pitchStep(Frame input) noexcept;
 
 private:
     static constexpr int longRingFrames = 65536;
     static constexpr int shortRingFrames = 2048;
+    static constexpr int maxSyncFadeFrames = 200;
+    static constexpr int minAsyncFadeFrames = 32;
+    static constexpr int maxAsyncFadeFrames = 8820;
 
     struct Head {
         int position = 0;
-        int count = 0; // For readHeads, the lag behind the write position; otherwise the frames left in the grain.
+        int count = 0; // In a grain, the frames left of it; otherwise the lag behind the write position.
         int base = 0;  // Where the grain starts.
     };
 
-    struct Splice {
-        Head* next = nullptr; // Null while none is due.
-        int from = 0;         // The position of the head that hands over.
-        int distance = 0;
-        bool skipsAhead = false;
-    };
-
-    void readHeads(int fadeFrames, int dueFrames) noexcept;
-    void readHeadsGeo(int fadeFrames, int dueFrames) noexcept;
-    void readHeadsReverse(int fadeFrames, int dueFrames) noexcept;
-    Splice spliceIfDue(int fadeFrames) noexcept;
-    void startGrainIfDue(int fadeFrames) noexcept;
-    void playFrame(int positionA, int positionB) noexcept;
+    void renderRun() noexcept;
+    void setPitch(double newPitch) noexcept;
+    int fadeFramesFor(double fadeTime) const noexcept;
+    bool playsGrains() const noexcept { return flags.reverse || flags.geo; }
+    int lagPerSample() const noexcept { return playsGrains() ? 0 : 1; } // What each input frame adds to a count.
+    bool spliceIsDue(int fadeFrames) const noexcept;
+    void splice(int fadeFrames) noexcept;
+    int readHeads() noexcept;
+    int readPosition(const Head& head) const noexcept;
+    int framesInHand() const noexcept;
 
     PitchFlags flags;
     bool extraSyncRange = false;
-    double aliasing = 0;
     int ringMask = longRingFrames - 1;
     int maxLag = 3 * longRingFrames / 4;
+
+    std::span<const double> pitches; // What is left of the block's curves after the present run.
+    std::span<const double> fadeTimes;
+    std::span<const Frame> run; // The output that is computed and not yet handed out.
+
+    double pitch = 0;
+    double ratio = 1;
     int writeIndex = 0;
     Head headA;
     Head headB;
@@ -71,16 +81,22 @@ private:
     double xfadeStep = 0;
     double resamplePhase = 0;
     std::vector<Frame> pitchRing;
+    GeoCrossfade geoCrossfade{maxAsyncFadeFrames};
     Resampler resampler;
     SpliceSearch search;
 };
 
-inline int PitchCore::fadeFramesFor(double fadeTime) const noexcept {
-    constexpr int maxSyncFrames = 200;
-    constexpr int minAsyncFrames = 32;
-    constexpr int maxAsyncFrames = 8820;
-    return flags.sync ? static_cast<int>(fadeTime * maxSyncFrames)
-                      : std::max(minAsyncFrames, static_cast<int>(fadeTime * maxAsyncFrames));
+inline Frame PitchCore::pitchStep(Frame input) noexcept {
+    if (flags.sync)
+        search.track(input[kLeft] + input[kRight]);
+    pitchRing[writeIndex & ringMask] = input;
+    writeIndex = (writeIndex + 1) & ringMask;
+
+    if (run.empty())
+        renderRun();
+    const Frame output = run.front();
+    run = run.subspan(1);
+    return output;
 }
 
 } // namespace sonadrift

@@ -1,52 +1,82 @@
 // Resampler: turns the frames that the read heads play, more or fewer than one per sample, back into one per sample.
-// Its windowed sinc is stretched with the pitch ratio, so that shifting up does not alias.
+// Its windowed sinc is stretched with the pitch ratio, so that shifting up does not alias. Samples are requested one
+// by one and computed as a run, because a single sum would leave the processor waiting on each addition.
 #pragma once
 
 #include "engine/dsp/Frame.h"
+#include "engine/dsp/Kernels.h"
 #include "engine/dsp/WindowedSinc.h"
 
 #include <array>
+#include <span>
+#include <vector>
 
 namespace sonadrift {
 
 class Resampler {
 public:
-    static constexpr int taps = 64;
+    static constexpr int maxRunSamples = 64;
+    static constexpr int maxFramesPerSample = 4;
 
-    Resampler();
+    explicit Resampler(const Kernels& kernelsToUse);
+    Resampler(const Resampler&) = delete;
+    Resampler& operator=(const Resampler&) = delete;
 
-    void reset() noexcept { outRing.fill(Frame{}); }
+    void reset() noexcept;
+    void setAliasing(double amount) noexcept { aliasing = confine(amount, 0, 1); } // 1 does not interpolate at all.
+    void setRatio(double ratio) noexcept;                                          // 0.25..4
 
-    void push(Frame frame) noexcept {
-        outIndex = (outIndex - 1) & (taps - 1);
-        outRing[outIndex] = outRing[outIndex + taps] = frame;
-    }
-
-    // The signal half the taps behind the newest frame, less the phase (0..1). Aliasing (0..1) blends towards the
-    // nearest frame as it is.
-    Frame read(double phase, double ratio, double aliasing) const noexcept;
+    void push(Frame frame) noexcept { outRing[--outIndex] = frame; }
+    void request(double phase) noexcept; // The signal half the taps behind the newest frame, less the phase (0..1).
+    std::span<const Frame> finishRun() noexcept; // The samples requested since the last run; valid until the next.
 
 private:
-    // Rounding can carry the last tap one entry past the end, which stands for the first.
-    using Table = std::array<double, taps * sincPhases + 1>;
-    static Table buildTable();
+    static constexpr int taps = Convolution::taps;
+    static constexpr int centre = taps / 2;
+    static constexpr int roomFrames = 2 * maxRunSamples * maxFramesPerSample;
 
-    const Table* resampleTable;
-    std::array<Frame, 2 * taps> outRing{}; // Newest first and stored twice, so the last `taps` frames lie in a row.
-    int outIndex = 0;
+    // The weights for one stride and phase, picked out of the table and kept, since they lie far apart in it.
+    struct Row {
+        alignas(32) std::array<double, taps> weights{};
+        int firstEntry = 0;
+        int stride = 0;
+    };
+
+    // More than the first entries that one stride can have, so no row is replaced while the stride stays the same.
+    static constexpr unsigned rowCount = 320;
+
+    static void fill(Row& row, int firstEntry, int stride) noexcept;
+    void convolveRequests() noexcept;
+
+    const Kernels* kernels;
+    double aliasing = 0;
+    double scale = 1;
+    int stride = sincPhases;
+    std::vector<Row> rows;
+    std::array<Frame, roomFrames + taps> outRing{}; // Filled from the back, so the newest frame comes first.
+    int outIndex = roomFrames;
+    int requested = 0;
+    int convolved = 0;
+    std::array<Convolution, maxRunSamples + Convolution::groupSize> requests;
+    std::array<Frame, maxRunSamples + Convolution::groupSize> results{};
+    std::array<double, maxRunSamples> scales{};
 };
 
-inline Frame Resampler::read(double phase, double ratio, double aliasing) const noexcept {
-    constexpr int centre = taps / 2;
-    const double scale = ratio > 1 ? 1 / ratio : ratio;
-    const int firstEntry = static_cast<int>(((phase - centre) * scale + centre) * sincPhases);
-    const int stride = static_cast<int>(scale * sincPhases);
+inline void Resampler::setRatio(double ratio) noexcept {
+    scale = ratio > 1 ? 1 / ratio : ratio;
+    if (const int newStride = static_cast<int>(scale * sincPhases); newStride != stride) {
+        convolveRequests();
+        stride = newStride;
+    }
+}
 
-    const Frame* frames = &outRing[outIndex];
-    Frame sum{};
-    for (int tap = 0; tap < taps; ++tap)
-        sum += (*resampleTable)[firstEntry + tap * stride] * frames[tap];
-    return ((frames[centre] - sum) * aliasing + sum) * scale;
+inline void Resampler::request(double phase) noexcept {
+    const int firstEntry = static_cast<int>(((phase - centre) * scale + centre) * sincPhases);
+    Row& row = rows[firstEntry % rowCount];
+    if (row.firstEntry != firstEntry || row.stride != stride)
+        fill(row, firstEntry, stride);
+    scales[requested] = scale;
+    requests[requested++] = {row.weights.data(), &outRing[outIndex]};
 }
 
 } // namespace sonadrift

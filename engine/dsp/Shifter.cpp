@@ -69,6 +69,7 @@ void Shifter::setRouting(int newTopology, int mixesToFilter, int newGainPoint) n
 [[gnu::flatten]] void Shifter::process(double* left, double* right, int frames, const ControlCurves& curves) noexcept {
     stereo = right != nullptr;
     core.setMode(pitchFlags, extraSyncRange);
+    core.beginBlock(std::span(curves[kTargetPitch], frames), std::span(curves[kTargetFadeTime], frames));
     for (int i = 0; i < frames; ++i) {
         if (core.position() % filterUpdateSamples == 0)
             tuneFilters(curves[kTargetFreq][i], curves[kTargetQ][i]);
@@ -90,7 +91,7 @@ Frame Shifter::processFrame(Frame input, const Controls& controls) noexcept {
 
     const Frame looped = addFeedback(amplifyAt(kGainAtInput, input, controls.gain),
                                      topology == kFilterAfterDelay ? filtered : echo, controls.feedback);
-    const Frame shifted = amplifyAt(kGainAtShifter, shiftPitch(looped, controls), late.gain);
+    const Frame shifted = amplifyAt(kGainAtShifter, shiftPitch(looped), late.gain);
 
     if (topology != kFilterAfterDelay)
         filtered = filter(topology == kFilterAfterLoop ? echo : shifted);
@@ -104,18 +105,12 @@ Frame Shifter::processFrame(Frame input, const Controls& controls) noexcept {
 
 Shifter::Controls Shifter::readControls(const ControlCurves& curves, int index) noexcept {
     const auto curve = [&](ModTarget target) { return curves[target][index]; };
-    if (curve(kTargetPitch) != lastPitch) {
-        lastPitch = curve(kTargetPitch);
-        pitchRatio = std::exp2(2 * confine(lastPitch, -1, 1));
-    }
     smoothedGain += (2 * unit(curve(kTargetGain)) - smoothedGain) * gainSmoothing;
-    return {.pitchRatio = pitchRatio,
-            .delaySamples = confine(curve(kTargetDelay) * sampleRateHz, 1, sampleRateHz),
+    return {.delaySamples = confine(curve(kTargetDelay) * sampleRateHz, 1, sampleRateHz),
             .feedback = 2 * unit(curve(kTargetFeedback)) - 1,
             .gain = smoothedGain,
             .wet = unit(curve(kTargetWetDry)),
-            .outMix = unit(curve(kTargetOutMix)),
-            .fadeFrames = core.fadeFramesFor(unit(curve(kTargetFadeTime)))};
+            .outMix = unit(curve(kTargetOutMix))};
 }
 
 void Shifter::tuneFilters(double freq, double q) noexcept {
@@ -148,8 +143,8 @@ Frame Shifter::addFeedback(Frame input, Frame returned, double feedback) const n
     return Frame{confine(sum[kLeft], -signalLimit, signalLimit), confine(sum[kRight], -signalLimit, signalLimit)};
 }
 
-Frame Shifter::shiftPitch(Frame input, const Controls& controls) noexcept {
-    const Frame shifted = core.pitchStep(input, controls.fadeFrames, controls.pitchRatio);
+Frame Shifter::shiftPitch(Frame input) noexcept {
+    const Frame shifted = core.pitchStep(input);
     return stereo ? shifted : Frame{shifted[kLeft], 0};
 }
 

@@ -64,13 +64,11 @@ private:
     };
 
     struct Controls {
-        double pitchRatio;
         double delaySamples;
         double feedback; // -1..1
         double gain;
         double wet;
         double outMix;
-        int fadeFrames;
     };
 
     Controls readControls(const ControlCurves& curves, int index) noexcept;
@@ -78,7 +76,7 @@ private:
     Frame processFrame(Frame input, const Controls& controls) noexcept;
     Frame readDelay(double delaySamples) noexcept;
     Frame addFeedback(Frame input, Frame returned, double feedback) const noexcept;
-    Frame shiftPitch(Frame input, const Controls& controls) noexcept;
+    Frame shiftPitch(Frame input) noexcept;
     Frame filter(Frame input) noexcept;
     void writeDelay(Frame input) noexcept;
     Aligned align(const Aligned& now) noexcept;
@@ -94,8 +92,6 @@ private:
     double sampleRateHz = 0;
 
     bool stereo = true;
-    double lastPitch = 0;
-    double pitchRatio = 1;
     double smoothedGain = 0;
     int alignIndex = 0;
     std::array<Aligned, latencySamples> alignRing;
