@@ -18,5 +18,11 @@ art:
 	@tools/setup art
 	/usr/bin/python3 -B tools/art
 
+.PHONY: bench
+bench:
+	@tools/setup linux bench
+	@$(call build,linux,sonadrift_bench,-DSONADRIFT_BENCH=ON)
+	build/linux/bench/sonadrift_bench --benchmark_enable_random_interleaving
+
 clean:
 	rm -rf build
