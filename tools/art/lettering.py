@@ -75,9 +75,9 @@ def coverage(text, style):
         wide[:, OVERSAMPLING + left:][:, :rows.shape[1]] = rows
         return wide[:, OVERSAMPLING:].reshape(len(rows), width_px, OVERSAMPLING).mean(axis=2)
 
-    line = 0
+    line = numpy.zeros((cap_height(style) + 2 * MARGIN_PX, width_px))
     for i, character in enumerate(text):
         left = round(large_width(text[:i + 1], style) - large_width(character, style))
         candidates = (placed(glyph_rows(character, style), left + slide) for slide in SLIDES)
-        line = line + max(candidates, key=lambda pixels: numpy.square(pixels).sum())
+        line += max(candidates, key=lambda pixels: numpy.square(pixels).sum())
     return line.clip(0, 255).round().astype(numpy.uint8)
