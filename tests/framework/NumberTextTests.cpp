@@ -1,0 +1,45 @@
+#include "framework/NumberText.h"
+
+#include "tests/support/DecimalCommaLocale.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+namespace sonadrift::test {
+namespace {
+
+TEST(NumberText, WritesPointsWhateverTheLocale) {
+    const DecimalCommaLocale locale;
+    EXPECT_EQ(formatFixed(-12.5), "-12.500000");
+    EXPECT_EQ(formatFixed(1234.56, 1), "1234.6");
+    EXPECT_EQ(formatFixed(1e308, 0).size(), 309U);
+    EXPECT_EQ(formatScientific(1.25e-7), "1.250000e-07");
+    EXPECT_EQ(formatSigned(0), "+0");
+    EXPECT_EQ(formatSigned(-12), "-12");
+}
+
+TEST(NumberText, ReadsTheNumberThatATextStartsWith) {
+    const DecimalCommaLocale locale;
+    const std::pair<const char*, double> cases[] = {
+        {"0.5", 0.5}, {"  +2.5 dB", 2.5}, {"-.25", -0.25}, {"1,5", 1},          {"1e3", 1000},
+        {"", 0},      {"loud", 0},        {"--1", 0},      {"1e999", INFINITY}, {"1e-999", 0},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(parseNumber(text), number) << text;
+
+    EXPECT_EQ(parseInteger(" -42px"), -42);
+    EXPECT_EQ(parseInteger("0xFF", 16), 255);
+    EXPECT_EQ(parseInteger("99999999999"), INT_MAX);
+    EXPECT_EQ(parseInteger("-99999999999"), INT_MIN);
+}
+
+TEST(NumberText, TakesAKForThousands) {
+    const std::pair<const char*, double> cases[] = {{"1k5", 1500}, {"1.5k", 1500}, {"2k", 2000}, {"440", 440}};
+    for (const auto& [text, number] : cases)
+        EXPECT_DOUBLE_EQ(parseTypedNumber(text), number) << text;
+}
+
+} // namespace
+} // namespace sonadrift::test
