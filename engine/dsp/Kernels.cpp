@@ -14,7 +14,7 @@ constexpr int unroll = 4;
 
 template <int lanes>
 struct Loops {
-    using Lanes [[gnu::vector_size(lanes * sizeof(double)), gnu::aligned(sizeof(double))]] = double;
+    using Lanes [[gnu::vector_size(lanes * sizeof(double)), gnu::aligned(sizeof(double)), gnu::may_alias]] = double;
 
     [[gnu::always_inline]] static const Lanes* vectors(const double& first) {
         return reinterpret_cast<const Lanes*>(&first);
@@ -63,28 +63,30 @@ void convolveGroup(const Convolution* group, Frame* sums) noexcept {
     Frame sum[Convolution::groupSize]{};
     for (int tap = 0; tap < Convolution::taps; ++tap)
         for (int i = 0; i < Convolution::groupSize; ++i)
-            sum[i] += group[i].weights[tap] * group[i].frames[tap];
+            sum[i] += group[i].weights[tap] * group[i].newest[-tap];
     std::ranges::copy(sum, sums);
 }
 
 // Multiplies two taps of one convolution at a time, then regroups the products as one tap of two convolutions.
 [[gnu::target("avx2")]] void convolveGroupAvx2(const Convolution* group, Frame* sums) noexcept {
-    constexpr int lowHalves = 0x20;
-    constexpr int highHalves = 0x31;
-    __m256d sum[Convolution::groupSize / 2]{};
-    for (int tap = 0; tap < Convolution::taps; tap += 2) {
-        __m256d products[Convolution::groupSize];
-        for (int i = 0; i < Convolution::groupSize; ++i) {
-            const __m256d weights = _mm256_permute_pd(
-                _mm256_broadcast_pd(reinterpret_cast<const __m128d*>(&group[i].weights[tap])), 0b1100);
-            products[i] = weights * _mm256_loadu_pd(reinterpret_cast<const double*>(&group[i].frames[tap]));
-        }
-        for (int i = 0; i < Convolution::groupSize; i += 2) {
-            sum[i / 2] += _mm256_permute2f128_pd(products[i], products[i + 1], lowHalves);
-            sum[i / 2] += _mm256_permute2f128_pd(products[i], products[i + 1], highHalves);
+    using TwoFrames = Loops<4>::Lanes;
+    TwoFrames sum[Convolution::groupSize / 2]{};
+    for (int tap = 0; tap < Convolution::taps; tap += 4) {
+        for (int half = 0; half < 4; half += 2) {
+            TwoFrames products[Convolution::groupSize];
+            for (int i = 0; i < Convolution::groupSize; ++i) {
+                const TwoFrames w = *reinterpret_cast<const TwoFrames*>(&group[i].weights[tap]);
+                const TwoFrames frames = *reinterpret_cast<const TwoFrames*>(&group[i].newest[-tap - half - 1]);
+                products[i] = frames * TwoFrames{w[half + 1], w[half + 1], w[half], w[half]};
+            }
+            for (int i = 0; i < Convolution::groupSize; i += 2) {
+                sum[i / 2] += __builtin_shufflevector(products[i], products[i + 1], 2, 3, 6, 7);
+                sum[i / 2] += __builtin_shufflevector(products[i], products[i + 1], 0, 1, 4, 5);
+            }
         }
     }
-    std::memcpy(sums, sum, sizeof sum);
+    for (int i = 0; i < Convolution::groupSize; i += 2)
+        *reinterpret_cast<TwoFrames*>(&sums[i]) = sum[i / 2];
 }
 
 template <auto loop, class... Arguments>

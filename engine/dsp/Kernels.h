@@ -28,7 +28,7 @@ struct Convolution {
     static constexpr int groupSize = 4;
 
     const double* weights;
-    const Frame* frames;
+    const Frame* newest; // Takes the first weight; the frames before it take the others.
 };
 
 struct Kernels {

@@ -30,25 +30,42 @@ void PitchCore::beginBlock(std::span<const double> pitchCurve, std::span<const d
     fadeTimes = fadeTimeCurve;
 }
 
-// Only the first sample of a run has its input. So a run ends before a splice, which needs the input up to its
-// moment, and before a head could reach a frame that is still to come.
-[[gnu::flatten]] void PitchCore::renderRun() noexcept {
-    const int longest = std::min(static_cast<int>(pitches.size()), Resampler::maxRunSamples);
-    if (const int fadeFrames = fadeFramesFor(fadeTimes[0]); spliceIsDue(fadeFrames))
-        splice(fadeFrames);
+void PitchCore::renderRun() noexcept {
+    spliceIfDue(fadeFramesFor(fadeTimes.front()));
+    const auto plan = planRun();
+    readHeads(resampler.runFrames(plan.back().framesPlayed));
+    for (Head* head : {&headA, &headB})
+        head->count += static_cast<int>(plan.size()) * lagPerSample();
 
-    int framesLeft = framesInHand();
-    int length = 0;
-    do {
-        setPitch(pitches[length]);
-        framesLeft -= readHeads();
-        resampler.request(resamplePhase);
-    } while (++length < longest && framesLeft >= Resampler::maxFramesPerSample &&
-             !spliceIsDue(fadeFramesFor(fadeTimes[length])));
+    run = resampler.render(plan);
+    pitches = pitches.subspan(plan.size());
+    fadeTimes = fadeTimes.subspan(plan.size());
+}
 
-    pitches = pitches.subspan(length);
-    fadeTimes = fadeTimes.subspan(length);
-    run = resampler.finishRun();
+// Only the first sample of a run has its input. So a run ends before a splice could be due, which needs the input up
+// to its moment, and before a head could reach a frame that is still to come.
+std::span<const Resampler::Request> PitchCore::planRun() noexcept {
+    const Head* solo = soloHead();
+    const int frameLimit =
+        solo ? framesInHand(*solo) : std::min({framesInHand(headA), framesInHand(headB), framesLeftOfFade()});
+    const int sampleLimit = std::min(static_cast<int>(pitches.size()), Resampler::maxRunSamples);
+
+    double phase = resamplePhase;
+    int frames = 0;
+    int samples = 0;
+    for (; samples < sampleLimit; ++samples) {
+        setPitch(pitches[samples]);
+        const int dueFrames = static_cast<int>(phase + ratio);
+        const bool mustSplice = solo && isOutOfRoom(solo->count + (samples + 1) * lagPerSample() - frames,
+                                                    fadeFramesFor(fadeTimes[samples]));
+        if (samples > 0 && (mustSplice || frames + dueFrames >= frameLimit))
+            break;
+        phase = phase + ratio - dueFrames;
+        frames += dueFrames;
+        requests[samples] = {frames, phase, kernelScale};
+    }
+    resamplePhase = phase;
+    return std::span(requests).first(samples);
 }
 
 void PitchCore::setPitch(double newPitch) noexcept {
@@ -56,7 +73,7 @@ void PitchCore::setPitch(double newPitch) noexcept {
         return;
     pitch = newPitch;
     ratio = std::exp2(2 * confine(pitch, -1, 1));
-    resampler.setRatio(ratio);
+    kernelScale = ratio > 1 ? 1 / ratio : ratio;
 }
 
 int PitchCore::fadeFramesFor(double fadeTime) const noexcept {
@@ -65,22 +82,20 @@ int PitchCore::fadeFramesFor(double fadeTime) const noexcept {
                       : std::max(minAsyncFadeFrames, static_cast<int>(fadeTime * maxAsyncFadeFrames));
 }
 
-// A head that plays alone hands over when it has fallen too far behind, or has only a fade's length left.
-bool PitchCore::spliceIsDue(int fadeFrames) const noexcept {
+// A head that is heard alone hands over when it has fallen too far behind, or has only a fade's length left.
+void PitchCore::spliceIfDue(int fadeFrames) noexcept {
     if (xfade > 0 && xfade < 1)
-        return false;
-    const int count = (xfade == 0 ? headA : headB).count + lagPerSample();
-    return count >= maxLag || count <= fadeFrames;
-}
-
-void PitchCore::splice(int fadeFrames) noexcept {
+        return;
     const bool towardsB = xfade == 0;
     const Head& playing = towardsB ? headA : headB;
-    Head& next = towardsB ? headB : headA;
-    xfadeStep = (towardsB ? 1.0 : -1.0) / std::max(fadeFrames, 1);
+    const int count = playing.count + lagPerSample();
+    if (!isOutOfRoom(count, fadeFrames))
+        return;
 
+    xfadeStep = (towardsB ? 1.0 : -1.0) / std::max(fadeFrames, 1);
     const int distance = flags.sync ? search.findSplice() : 2 * fadeFrames;
-    if (playing.count + lagPerSample() >= maxLag)
+    Head& next = towardsB ? headB : headA;
+    if (count >= maxLag)
         next.position = (playing.position + distance) & ringMask;
     else
         next.position = ((playsGrains() ? writeIndex : playing.position) - distance) & ringMask;
@@ -89,49 +104,56 @@ void PitchCore::splice(int fadeFrames) noexcept {
         next.base = next.position;
         next.count = distance;
     } else {
+        // The run adds this sample's input frame to the count.
         next.count = ((writeIndex - next.position) & ringMask) - lagPerSample();
     }
 }
 
-// Plays the frames that one sample is worth, and returns their number.
-int PitchCore::readHeads() noexcept {
-    resamplePhase += ratio;
-    const int frames = static_cast<int>(resamplePhase);
-    resamplePhase -= frames;
-
-    for (int i = 0; i < frames; ++i) {
-        xfade = confine(xfade + xfadeStep, 0, 1);
+void PitchCore::readHeads(std::span<Frame> frames) noexcept {
+    if (frames.empty())
+        return;
+    const int direction = flags.reverse ? -1 : 1;
+    int positionA = readPosition(headA);
+    int positionB = readPosition(headB);
+    double fade = xfade;
+    for (Frame& frame : frames) {
+        fade = confine(fade + xfadeStep, 0, 1);
         const auto [weightA, weightB] =
-            flags.geo ? geoCrossfade.at(xfade, xfadeStep > 0) : CrossfadeWeights{1 - xfade, xfade};
-        resampler.push(weightA * pitchRing[readPosition(headA)] + weightB * pitchRing[readPosition(headB)]);
-        for (Head* head : {&headA, &headB}) {
-            --head->count;
-            head->position = (head->position + 1) & ringMask;
-        }
+            flags.geo ? geoCrossfade.at(fade, xfadeStep > 0) : CrossfadeWeights{1 - fade, fade};
+        frame = weightA * pitchRing[positionA & ringMask] + weightB * pitchRing[positionB & ringMask];
+        positionA += direction;
+        positionB += direction;
     }
-    headA.count += lagPerSample();
-    headB.count += lagPerSample();
-    return frames;
+    xfade = fade;
+
+    const int played = static_cast<int>(frames.size());
+    for (Head* head : {&headA, &headB}) {
+        head->count -= played;
+        head->position = (head->position + played) & ringMask;
+    }
 }
 
-int PitchCore::readPosition(const Head& head) const noexcept {
-    return (flags.reverse ? head.base + head.count : head.position) & ringMask;
-}
-
-// How many frames the heads can play that no input during a run would change. A head that has faded out is not heard.
-int PitchCore::framesInHand() const noexcept {
-    const auto inHand = [this](const Head& head) {
-        const int lag = (writeIndex - readPosition(head)) & ringMask;
-        const int beforeOverwritten = ringMask - lag - Resampler::maxRunSamples;
-        if (lag == 0 || beforeOverwritten < 0)
-            return 0;
-        return flags.reverse ? beforeOverwritten : lag;
-    };
+// Null from the start of a crossfade to its end.
+const PitchCore::Head* PitchCore::soloHead() const noexcept {
     if (xfade == 0 && xfadeStep <= 0)
-        return inHand(headA);
-    if (xfade == 1 && xfadeStep >= 0)
-        return inHand(headB);
-    return std::min(inHand(headA), inHand(headB));
+        return &headA;
+    return xfade == 1 && xfadeStep >= 0 ? &headB : nullptr;
+}
+
+// How many frames the head can play that no input during a run would change.
+int PitchCore::framesInHand(const Head& head) const noexcept {
+    const int lag = (writeIndex - readPosition(head)) & ringMask;
+    const int beyondReach = ringMask - lag - Resampler::maxRunSamples;
+    if (lag == 0 || beyondReach < 0)
+        return 0;
+    return flags.reverse ? beyondReach : lag;
+}
+
+// Errs on the low side. Until a fade has moved off its end, the splice that started it is due again.
+int PitchCore::framesLeftOfFade() const noexcept {
+    if (xfade == 0 || xfade == 1)
+        return 0;
+    return static_cast<int>((xfadeStep > 0 ? 1 - xfade : -xfade) / xfadeStep);
 }
 
 } // namespace sonadrift

@@ -10,6 +10,7 @@
 #include "engine/dsp/Resampler.h"
 #include "engine/dsp/SpliceSearch.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -53,15 +54,19 @@ private:
     };
 
     void renderRun() noexcept;
+    std::span<const Resampler::Request> planRun() noexcept;
     void setPitch(double newPitch) noexcept;
     int fadeFramesFor(double fadeTime) const noexcept;
+    bool isOutOfRoom(int count, int fadeFrames) const noexcept { return count >= maxLag || count <= fadeFrames; }
+    void spliceIfDue(int fadeFrames) noexcept;
+    void readHeads(std::span<Frame> frames) noexcept;
+
     bool playsGrains() const noexcept { return flags.reverse || flags.geo; }
     int lagPerSample() const noexcept { return playsGrains() ? 0 : 1; } // What each input frame adds to a count.
-    bool spliceIsDue(int fadeFrames) const noexcept;
-    void splice(int fadeFrames) noexcept;
-    int readHeads() noexcept;
-    int readPosition(const Head& head) const noexcept;
-    int framesInHand() const noexcept;
+    int readPosition(const Head& head) const noexcept { return flags.reverse ? head.base + head.count : head.position; }
+    const Head* soloHead() const noexcept;
+    int framesInHand(const Head& head) const noexcept;
+    int framesLeftOfFade() const noexcept;
 
     PitchFlags flags;
     bool extraSyncRange = false;
@@ -74,6 +79,7 @@ private:
 
     double pitch = 0;
     double ratio = 1;
+    double kernelScale = 1;
     int writeIndex = 0;
     Head headA;
     Head headB;
@@ -82,6 +88,7 @@ private:
     double resamplePhase = 0;
     std::vector<Frame> pitchRing;
     GeoCrossfade geoCrossfade{maxAsyncFadeFrames};
+    std::array<Resampler::Request, Resampler::maxRunSamples> requests{};
     Resampler resampler;
     SpliceSearch search;
 };
