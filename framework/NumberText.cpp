@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdint>
 #include <limits>
 
 namespace sonadrift {
@@ -23,6 +22,12 @@ int takeSign(std::string_view& text) {
     if (text.starts_with('-') || text.starts_with('+'))
         text.remove_prefix(1);
     return sign;
+}
+
+std::uint32_t parseDigits(std::string_view text, int base) {
+    std::uint32_t number = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), number, base);
+    return read.ec == std::errc::result_out_of_range ? std::numeric_limits<std::uint32_t>::max() : number;
 }
 
 // Of a number beyond a double's range, tells the tiny from the huge.
@@ -57,16 +62,17 @@ double parseNumber(std::string_view text) {
     return sign * magnitude;
 }
 
-int parseInteger(std::string_view text, int base) {
-    const int sign = takeSign(text);
-    if (base == 16 && (text.starts_with("0x") || text.starts_with("0X")))
-        text.remove_prefix(2);
-
-    std::uint32_t magnitude = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), magnitude, base).ec == std::errc::result_out_of_range)
-        magnitude = std::numeric_limits<std::uint32_t>::max();
-    return static_cast<int>(std::clamp<std::int64_t>(sign * std::int64_t{magnitude}, std::numeric_limits<int>::min(),
+int parseInteger(std::string_view text) {
+    const std::int64_t sign = takeSign(text);
+    return static_cast<int>(std::clamp<std::int64_t>(sign * parseDigits(text, 10), std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));
+}
+
+std::uint32_t parseHex(std::string_view text) {
+    const std::int64_t sign = takeSign(text);
+    if (text.starts_with("0x") || text.starts_with("0X"))
+        text.remove_prefix(2);
+    return static_cast<std::uint32_t>(sign * parseDigits(text, 16));
 }
 
 double parseTypedNumber(std::string_view text) {

@@ -2,6 +2,7 @@
 // decimal commas it would write states that no other machine can read.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,10 @@ std::string formatScientific(double value);              // "1.250000e-07"
 std::string formatSigned(int value);                     // "+0", "-12"
 
 // The number at the start of a text, after blanks and a sign; the rest is ignored, and no number at all reads as 0.
-// parseNumber also takes "inf" and "nan". parseInteger saturates, and in base 16 it allows a leading "0x".
+// parseNumber also takes "inf" and "nan". Whole numbers saturate, and parseHex allows a leading "0x".
 double parseNumber(std::string_view text);
-int parseInteger(std::string_view text, int base = 10);
+int parseInteger(std::string_view text);
+std::uint32_t parseHex(std::string_view text);
 
 // A number as a musician types it: a "k" stands for both the decimal point and thousands, so "1k5" and "1.5k" are 1500.
 double parseTypedNumber(std::string_view text);

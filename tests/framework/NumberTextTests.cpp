@@ -30,7 +30,7 @@ TEST(NumberText, ReadsTheNumberThatATextStartsWith) {
         EXPECT_EQ(parseNumber(text), number) << text;
 
     EXPECT_EQ(parseInteger(" -42px"), -42);
-    EXPECT_EQ(parseInteger("0xFF", 16), 255);
+    EXPECT_EQ(parseHex("0xFFC0ffee"), 0xFFC0FFEE);
     EXPECT_EQ(parseInteger("99999999999"), INT_MAX);
     EXPECT_EQ(parseInteger("-99999999999"), INT_MIN);
 }
