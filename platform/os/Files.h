@@ -13,6 +13,7 @@ constexpr std::size_t maxFileBytes = std::size_t{64} << 20;
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
 // Writes beside the file and renames, so that it holds either its old bytes or all the new ones.
+// A write-protected file is refused.
 bool writeFile(const std::filesystem::path& file, std::string_view bytes);
 
 std::filesystem::path pathFromUtf8(std::string_view text);
