@@ -1,0 +1,130 @@
+// VGEditor's life cycle, and the way of values between the effect and the controls.
+#include "gui/framework/VGEditor.h"
+
+#include "framework/NumberText.h"
+#include "platform/os/Resources.h"
+
+namespace sonadrift {
+
+namespace {
+
+std::atomic<int> gEditorInstanceCount{0};
+
+} // namespace
+
+VGEditor::VGEditor(AudioEffectX& effect) : AEffGUIEditor(effect) {
+    setRect({.bottom = 675, .right = 776});
+    ++gEditorInstanceCount;
+}
+
+VGEditor::~VGEditor() {
+    VGEditor::close();
+    if (--gEditorInstanceCount == 0)
+        releaseBitmapCache();
+}
+
+bool VGEditor::open(void* parentWindow) {
+    AEffGUIEditor::open(parentWindow);
+    return false;
+}
+
+bool VGEditor::openFromXml(void* parentWindow, std::string_view resourceName) {
+    createFrame(parentWindow, this);
+    loadXmlResource(resourceName);
+    return true;
+}
+
+void VGEditor::createFrame(void* parentWindow, iVSTFrameCallbackInterface* callback) {
+    VGEditor::close();
+    VGEditor::open(parentWindow);
+    setKnobMode(kLinearMode);
+
+    // Whoever opens the editor shows the current values next, so older ones must not follow them.
+    for (DeferredValue& deferred : deferredValues)
+        deferred.marked = false;
+    windowThread = os::currentThreadId();
+    setFrame(std::make_shared<CGFrame>(CRect{0, 0, getRect().right, getRect().bottom}, parentWindow, this, callback));
+}
+
+void VGEditor::loadXmlResource(std::string_view name) {
+    buildFromXml(os::findResource("xml", name));
+}
+
+void VGEditor::buildFromXml(std::string_view text) {
+    if (text.empty())
+        return;
+    createViews(parseXml(text)->firstChild, getFrame(), this);
+    viewsCreated();
+    collectControls();
+}
+
+// Closing ends any gesture, which may still send values here, so the lists are emptied before the views go.
+void VGEditor::close() {
+    clearControls();
+    AEffGUIEditor::close();
+    windowThread = os::ThreadId::none;
+}
+
+void VGEditor::idle() {
+    applyDeferredValues();
+    AEffGUIEditor::idle();
+}
+
+bool VGEditor::onKeyDown(const VstKeyCode& key) {
+    return key.virt != VKEY_TAB && AEffGUIEditor::onKeyDown(key);
+}
+
+bool VGEditor::onKeyUp(const VstKeyCode& key) {
+    return key.virt != VKEY_TAB && AEffGUIEditor::onKeyUp(key);
+}
+
+void VGEditor::setParameter(int index, float value) {
+    if (deferValue(index, value))
+        return;
+    forEachControl(index, [value](CControl& control) {
+        control.setValue(value);
+        control.setDirty(true);
+    });
+}
+
+bool VGEditor::deferValue(int index, float value) noexcept {
+    const bool defers = !isWindowThread();
+    if (index < 0 || index >= std::ssize(deferredValues))
+        return defers;
+
+    DeferredValue& deferred = deferredValues[index];
+    deferred.value = value;
+    if (defers) {
+        deferred.marked.store(true, std::memory_order_release);
+        anyValueDeferred.store(true, std::memory_order_release);
+    }
+    return defers;
+}
+
+void VGEditor::applyDeferredValues() {
+    if (!isOpen() || !anyValueDeferred.exchange(false, std::memory_order_acquire))
+        return;
+    for (int index = 0; index < std::ssize(deferredValues); ++index) {
+        // Two threads may have told of a parameter in another order than they set it, so the effect is asked.
+        if (deferredValues[index].marked.exchange(false, std::memory_order_acquire))
+            setParameter(index, isEffectParameter(index) ? getParameter(index) : deferredValues[index].value.get());
+    }
+}
+
+void VGEditor::valueChanged(CControl& control) {
+    getEffect().setParameterAutomated(control.getTag(), control.getValue());
+}
+
+std::string VGEditor::getParameterDisplay(int index, int /*flags*/) const {
+    return getEffect().getParameterDisplay(index);
+}
+
+void VGEditor::setParameterFromText(int index, std::string_view text, int /*flags*/) {
+    getEffect().setParameterAutomated(index, static_cast<float>(parseNumber(text)));
+}
+
+int VGEditor::onControlMouseDown(int kind, int tag) {
+    return frameCallback ? frameCallback->onControlMouseDown(kind, tag) : 0;
+}
+
+} // namespace sonadrift
