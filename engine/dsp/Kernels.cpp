@@ -1,17 +1,14 @@
 #include "engine/dsp/Kernels.h"
 
 #include <cstring>
-#include <immintrin.h>
 
 namespace sonadrift {
 namespace {
 
-// Each lane is a lag of its own and takes its samples in time order. The search picks the greatest of these sums, so
-// adding in any other order could move a splice.
-
 // Enough sums at a time to hide the latency of an addition, and few enough to stay in registers.
 constexpr int unroll = 4;
 
+// Each lane is a lag of its own, and takes its samples in time order.
 template <int lanes>
 struct Loops {
     using Lanes [[gnu::vector_size(lanes * sizeof(double)), gnu::aligned(sizeof(double)), gnu::may_alias]] = double;
@@ -67,12 +64,13 @@ void convolveGroup(const Convolution* group, Frame* sums) noexcept {
     std::ranges::copy(sum, sums);
 }
 
-// Multiplies two taps of one convolution at a time, then regroups the products as one tap of two convolutions.
+// Multiplies two taps of one convolution at a time, then regroups the products as one tap of two convolutions. The
+// earlier tap belongs to the newer frame, so it lies in the upper half.
 [[gnu::target("avx2")]] void convolveGroupAvx2(const Convolution* group, Frame* sums) noexcept {
     using TwoFrames = Loops<4>::Lanes;
     TwoFrames sum[Convolution::groupSize / 2]{};
     for (int tap = 0; tap < Convolution::taps; tap += 4) {
-        for (int half = 0; half < 4; half += 2) {
+        for (const int half : {0, 2}) {
             TwoFrames products[Convolution::groupSize];
             for (int i = 0; i < Convolution::groupSize; ++i) {
                 const TwoFrames w = *reinterpret_cast<const TwoFrames*>(&group[i].weights[tap]);
@@ -89,6 +87,7 @@ void convolveGroup(const Convolution* group, Frame* sums) noexcept {
         *reinterpret_cast<TwoFrames*>(&sums[i]) = sum[i / 2];
 }
 
+// The loops are inlined here, and so compiled for the instruction set of their caller.
 template <auto loop, class... Arguments>
 void forBaseline(Arguments... arguments) noexcept {
     loop(arguments...);

@@ -1,5 +1,8 @@
 // The inner loops that most of the chain's time goes into, compiled once for every x86-64 processor and once for
 // those with AVX2. Both round identically, so a project sounds the same to the last bit whichever is chosen.
+//
+// No sum is reordered or fused: the lanes of a vector hold different sums. The splice search picks the greatest of
+// its sums and hears the resampler through the feedback loop, so a last bit can move a splice and all that follows.
 #pragma once
 
 #include "engine/dsp/Frame.h"

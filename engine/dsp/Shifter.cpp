@@ -66,6 +66,7 @@ void Shifter::setRouting(int newTopology, int mixesToFilter, int newGainPoint) n
     gainPoint = newGainPoint;
 }
 
+// Flattened, because a call per stage and sample would cost as much as the stages do.
 [[gnu::flatten]] void Shifter::process(double* left, double* right, int frames, const ControlCurves& curves) noexcept {
     stereo = right != nullptr;
     core.setMode(pitchFlags, extraSyncRange);
@@ -81,6 +82,7 @@ void Shifter::setRouting(int newTopology, int mixesToFilter, int newGainPoint) n
     }
 }
 
+// Before the pitch shifter the gain is the present one; after it, the one that went in with the signal.
 Frame Shifter::processFrame(Frame input, const Controls& controls) noexcept {
     const Aligned late = align({input, controls.gain, controls.wet, controls.outMix});
     const Frame echo = amplifyAt(kGainAtDelay, readDelay(controls.delaySamples), controls.gain);
@@ -137,6 +139,7 @@ Frame Shifter::readDelay(double delaySamples) noexcept {
     return Frame{read(delayLines[kLeft]), stereo ? read(delayLines[kRight]) : 0};
 }
 
+// What returns goes through a soft clipper, which is linear without distortion.
 Frame Shifter::addFeedback(Frame input, Frame returned, double feedback) const noexcept {
     const Frame level{std::abs(returned[kLeft]), std::abs(returned[kRight])};
     const Frame sum = input + returned / (level * distortion + 1) * feedback;

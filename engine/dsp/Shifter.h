@@ -33,7 +33,13 @@ class Shifter {
 public:
     // In the order of their menus.
     enum DelayMode { kBit, kCrunchy, kModern, kNumDelayModes };
-    enum Topology { kFilterAfterLoop, kFilterAfterDelay, kFilterBeforeDelay, kFilterBesideLoop, kNumTopologies };
+    enum Topology {
+        kFilterAfterLoop,   // Filters the echoes once, on their way out.
+        kFilterAfterDelay,  // Filters them on their way back as well.
+        kFilterBeforeDelay, // Filters all that enters the delay.
+        kFilterBesideLoop,  // Filters the shifter's output, which the delay gets unfiltered.
+        kNumTopologies
+    };
     enum GainPoint { kGainAtInput, kGainAtShifter, kGainAtDelay, kGainAtFilter, kGainAtMix };
 
     explicit Shifter(const Kernels& kernels = fastestKernels());

@@ -25,7 +25,7 @@ public:
 
 private:
     static constexpr int maxWindow = 4 * SearchBatch::maxLags;
-    static constexpr double overloadLevel = 2e6;
+    static constexpr double overloadLevel = 2e6; // A million in each channel.
     static constexpr double ordinaryLevel = 16;
 
     void catchUp() noexcept;
