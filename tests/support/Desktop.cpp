@@ -1,0 +1,41 @@
+#include "tests/support/Desktop.h"
+
+namespace sonadrift::test {
+
+void Desktop::press(std::uint32_t flags) {
+    for (const auto flag :
+         {os::shiftKey, os::controlKey, os::altKey, os::leftButton, os::middleButton, os::rightButton}) {
+        if (flags & flag)
+            setHeld(flag, true);
+    }
+    held |= flags;
+}
+
+void Desktop::release(std::uint32_t flags) {
+    for (const auto flag :
+         {os::rightButton, os::middleButton, os::leftButton, os::altKey, os::controlKey, os::shiftKey}) {
+        if (flags & flag)
+            setHeld(flag, false);
+    }
+    held &= ~flags;
+}
+
+void Desktop::click(int x, int y, std::uint32_t flags) {
+    moveTo(x, y);
+    press(flags);
+    release(flags);
+}
+
+void Desktop::drag(int fromX, int fromY, int toX, int toY, std::uint32_t flags) {
+    moveTo(fromX, fromY);
+    press(flags);
+    moveTo(toX, toY);
+    release(flags);
+}
+
+os::ScreenPoint Desktop::onScreen(int x, int y) const {
+    const os::ScreenPoint corner = window.screenPosition();
+    return {corner.x + x, corner.y + y};
+}
+
+} // namespace sonadrift::test
