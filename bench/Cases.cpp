@@ -45,11 +45,11 @@ struct Chain {
 Effect makeFifthUp(PitchFlags mode) {
     return [chain = std::make_shared<Chain>(mode, fifthSemitones)](Block& block) {
         Samples left, right;
-        std::ranges::copy(block[kLeft], left.begin());
-        std::ranges::copy(block[kRight], right.begin());
+        std::ranges::copy(block[kLeftChannel], left.begin());
+        std::ranges::copy(block[kRightChannel], right.begin());
         chain->process(left.data(), right.data(), {});
-        std::ranges::copy(left, block[kLeft].begin());
-        std::ranges::copy(right, block[kRight].begin());
+        std::ranges::copy(left, block[kLeftChannel].begin());
+        std::ranges::copy(right, block[kRightChannel].begin());
     };
 }
 
@@ -65,16 +65,16 @@ Effect makeMidSide() {
     return [a = makeChain(fifthSemitones), b = makeChain(fifthSemitones - 12), cycles = 0.0](Block& block) mutable {
         Samples mid, side, lfo;
         for (int i = 0; i < blockFrames; ++i) {
-            mid[i] = block[kLeft][i] + block[kRight][i];
-            side[i] = block[kLeft][i] - block[kRight][i];
+            mid[i] = block[kLeftChannel][i] + block[kRightChannel][i];
+            side[i] = block[kLeftChannel][i] - block[kRightChannel][i];
             cycles += 0.5 / sampleRateHz;
             lfo[i] = 4 * std::abs(cycles - std::floor(cycles) - 0.5) - 1;
         }
         a->process(mid.data(), nullptr, lfo);
         b->process(side.data(), nullptr, lfo);
         for (int i = 0; i < blockFrames; ++i) {
-            block[kLeft][i] = static_cast<float>(0.5 * (mid[i] + side[i]));
-            block[kRight][i] = static_cast<float>(0.5 * (mid[i] - side[i]));
+            block[kLeftChannel][i] = static_cast<float>(0.5 * (mid[i] + side[i]));
+            block[kRightChannel][i] = static_cast<float>(0.5 * (mid[i] - side[i]));
         }
     };
 }
@@ -86,7 +86,7 @@ Effect makeYardstick() {
                                     1, std::exp2(fifthSemitones / 12));
     stretcher->setMaxProcessSize(blockFrames);
     return [stretcher](Block& block) {
-        const std::array channels{block[kLeft].data(), block[kRight].data()};
+        const std::array channels{block[kLeftChannel].data(), block[kRightChannel].data()};
         stretcher->process(channels.data(), blockFrames, false);
         while (stretcher->available() >= blockFrames)
             stretcher->retrieve(channels.data(), blockFrames);

@@ -9,7 +9,7 @@ namespace sonadrift {
 
 using Frame [[gnu::vector_size(2 * sizeof(double))]] = double;
 
-enum Channel { kLeft, kRight };
+enum Channel { kLeftChannel, kRightChannel };
 
 // Like std::clamp, but not-a-number gives the lower bound, so the result is always safe to make an index of.
 inline double confine(double value, double lowest, double highest) noexcept {

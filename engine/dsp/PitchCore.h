@@ -95,7 +95,7 @@ private:
 
 inline Frame PitchCore::pitchStep(Frame input) noexcept {
     if (flags.sync)
-        search.track(input[kLeft] + input[kRight]);
+        search.track(input[kLeftChannel] + input[kRightChannel]);
     pitchRing[writeIndex & ringMask] = input;
     writeIndex = (writeIndex + 1) & ringMask;
 

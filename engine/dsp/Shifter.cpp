@@ -76,9 +76,9 @@ void Shifter::setRouting(int newTopology, int mixesToFilter, int newGainPoint) n
             tuneFilters(curves[kTargetFreq][i], curves[kTargetQ][i]);
         const Frame input{dropIfWild(left[i]), right ? dropIfWild(right[i]) : 0};
         const Frame output = processFrame(input, readControls(curves, i));
-        left[i] = output[kLeft];
+        left[i] = output[kLeftChannel];
         if (right)
-            right[i] = output[kRight];
+            right[i] = output[kRightChannel];
     }
 }
 
@@ -136,28 +136,30 @@ Frame Shifter::readDelay(double delaySamples) noexcept {
         default: return 0.0;
         }
     };
-    return Frame{read(delayLines[kLeft]), stereo ? read(delayLines[kRight]) : 0};
+    return Frame{read(delayLines[kLeftChannel]), stereo ? read(delayLines[kRightChannel]) : 0};
 }
 
 // What returns goes through a soft clipper, which is linear without distortion.
 Frame Shifter::addFeedback(Frame input, Frame returned, double feedback) const noexcept {
-    const Frame level{std::abs(returned[kLeft]), std::abs(returned[kRight])};
+    const Frame level{std::abs(returned[kLeftChannel]), std::abs(returned[kRightChannel])};
     const Frame sum = input + returned / (level * distortion + 1) * feedback;
-    return Frame{confine(sum[kLeft], -signalLimit, signalLimit), confine(sum[kRight], -signalLimit, signalLimit)};
+    return Frame{confine(sum[kLeftChannel], -signalLimit, signalLimit),
+                 confine(sum[kRightChannel], -signalLimit, signalLimit)};
 }
 
 Frame Shifter::shiftPitch(Frame input) noexcept {
     const Frame shifted = core.pitchStep(input);
-    return stereo ? shifted : Frame{shifted[kLeft], 0};
+    return stereo ? shifted : Frame{shifted[kLeftChannel], 0};
 }
 
 Frame Shifter::filter(Frame input) noexcept {
-    return Frame{eq[kLeft].process(input[kLeft]), stereo ? eq[kRight].process(input[kRight]) : 0};
+    return Frame{eq[kLeftChannel].process(input[kLeftChannel]),
+                 stereo ? eq[kRightChannel].process(input[kRightChannel]) : 0};
 }
 
 void Shifter::writeDelay(Frame input) noexcept {
-    delayLines[kLeft].write(input[kLeft]);
-    delayLines[kRight].write(input[kRight]);
+    delayLines[kLeftChannel].write(input[kLeftChannel]);
+    delayLines[kRightChannel].write(input[kRightChannel]);
 }
 
 Shifter::Aligned Shifter::align(const Aligned& now) noexcept {
