@@ -1,0 +1,19 @@
+// The three functions that a Windows host looks for. Windows and resources find the module's handle by themselves.
+#include "platform/vst3/Module.h"
+
+using namespace sonadrift::vst3;
+
+extern "C" {
+
+__declspec(dllexport) bool InitDll() {
+    return InitModule();
+}
+
+__declspec(dllexport) bool ExitDll() {
+    return DeinitModule();
+}
+
+__declspec(dllexport) IPluginFactory* GetPluginFactory() {
+    return acquireFactory();
+}
+}
