@@ -3,7 +3,13 @@
 # $(call build,PRESET[,TARGETS[,OPTIONS]])
 build = cmake --preset $(1) $(3) --log-level=WARNING >/dev/null && cmake --build --preset $(1) $(if $(2),--target $(2))
 
-.PHONY: test clean
+.PHONY: all test clean
+
+all:
+	@tools/setup linux windows
+	@$(call build,linux,sonadrift_module,-DBUILD_TESTING=OFF)
+	@$(call build,windows,sonadrift_module,-DBUILD_TESTING=OFF)
+	@echo "Built build/linux/Sonadrift.vst3 and build/windows/Sonadrift.vst3"
 
 test:
 	@tools/setup linux windows test

@@ -71,7 +71,7 @@ public:
     int getTagOfIndex(int position) const;       // -1 outside the list.
     int findNextIndex(int tag, int after) const; // Start after -1; answers -1 when there are no more.
     float getValueOfTag(int tag) const;          // Of the first control with the tag; -1 without one.
-    std::optional<int> findParameter(int x, int y) const; // The tag of the control at that point of the frame.
+    std::optional<int> findParameter(int x, int y) const override;
     void collectControls();
     void refreshTags();
 

@@ -59,6 +59,9 @@ public:
     virtual bool onKeyUp(const VstKeyCode& key) = 0;
     virtual bool onWheel(float distance) = 0;
 
+    // The tag of the control at that point of the frame.
+    virtual std::optional<int> findParameter(int /*x*/, int /*y*/) const { return std::nullopt; }
+
     // [any thread] Shows a value that the effect was given. Neither waits nor allocates off the window's thread.
     virtual void setParameter(int index, float value) = 0;
 

@@ -1,0 +1,167 @@
+// VST3Wrap as the edit controller: the host's list of parameters, their texts, the programs and the view.
+#include "host/VST3Wrap.h"
+
+#include "framework/NumberText.h"
+#include "host/VST3WrapEditorView.h"
+
+#include <cmath>
+
+namespace sonadrift {
+
+using namespace vst3;
+
+namespace {
+
+constexpr std::int32_t programListId = 0;
+
+void setTitles(std::string_view title, ParameterInfo& info) {
+    copyText(title, info.title);
+    copyText(title, info.shortTitle);
+}
+
+double confined(double value, double lowest, double highest) {
+    return value > lowest ? std::min(value, highest) : lowest;
+}
+
+} // namespace
+
+Result VST3Wrap::getParameterInfo(std::int32_t index, ParameterInfo* info) {
+    if (!info || index < 0 || index >= getParameterCount())
+        return Result::no;
+
+    *info = {};
+    info->unitId = kRootUnit;
+    info->flags = kCanAutomate;
+    if (index < numParams)
+        return guarded([&] { describeEffectParameter(index, *info); });
+
+    if (index == numParams) {
+        info->id = kProgramParamId;
+        setTitles("Program", *info);
+        info->stepCount = numPrograms;
+        info->flags |= kIsProgramChange;
+    } else {
+        info->id = kPitchBendParamId;
+        setTitles("Pitch Bend", *info);
+        info->defaultValue = 0.5;
+    }
+    return Result::ok;
+}
+
+void VST3Wrap::describeEffectParameter(int index, ParameterInfo& info) const {
+    const std::string name = effect->getParameterName(index);
+    const int stepCount = effect->getStepCount(index);
+
+    info.id = index;
+    setTitles(name, info);
+    copyText(effect->getParameterLabel(index), info.units);
+    info.stepCount = stepCount > 1 && runningAsVst3 ? stepCount - 1 : stepCount;
+    info.defaultValue = effect->getParameterValue(index);
+    if (name == "Bypass")
+        info.flags |= kIsBypass;
+}
+
+Result VST3Wrap::getParamStringByValue(ParamID id, double value, Text text) {
+    if (!text)
+        return Result::invalidArgument;
+    return guarded([&] { copyText(textOf(id, value), wholeText(text)); });
+}
+
+Result VST3Wrap::getParamValueByString(ParamID id, const char16_t* text, double* value) {
+    if (!text || !value)
+        return Result::invalidArgument;
+    return guarded([&] { *value = valueOf(id, asciiFromText(text)); });
+}
+
+std::string VST3Wrap::textOf(ParamID id, double value) {
+    if (id == kPitchBendParamId)
+        return formatFixed(2 * value - 1);
+    if (id == kProgramParamId)
+        return formatFixed(normalizedParamToPlain(id, value) + 1, 0);
+    return effect->formatValue(static_cast<int>(id), static_cast<float>(value), false);
+}
+
+// The way back from textOf. "Off" is no number, and so reads as 0 without help.
+double VST3Wrap::valueOf(ParamID id, std::string_view text) {
+    const double number = parseTypedNumber(text);
+    if (id == kPitchBendParamId)
+        return confined((number + 1) / 2, 0, 1);
+    if (id == kProgramParamId)
+        return plainParamToNormalized(id, confined(number - 1, 0, numPrograms - 1));
+
+    const bool isSwitch = effect->getStepCount(static_cast<int>(id)) == 1;
+    return plainParamToNormalized(id, isSwitch && compareNoCase(text, "On") == 0 ? 1 : number);
+}
+
+// Hosts select program p of n with p / (n - 1), so without the exception for 1 the last would be out of their reach.
+double VST3Wrap::normalizedParamToPlain(ParamID id, double value) {
+    if (id == kPitchBendParamId)
+        return value;
+    if (id == kProgramParamId)
+        return value == 1 ? numPrograms - 1 : std::trunc(numPrograms * value);
+    return effect->normalizedToPlain(static_cast<int>(id), static_cast<float>(value));
+}
+
+double VST3Wrap::plainParamToNormalized(ParamID id, double plain) {
+    if (id == kPitchBendParamId)
+        return plain;
+    if (id == kProgramParamId)
+        return plain / numPrograms;
+    return effect->plainToNormalized(static_cast<int>(id), static_cast<float>(plain));
+}
+
+double VST3Wrap::getParamNormalized(ParamID id) {
+    if (id == kPitchBendParamId)
+        return static_cast<double>(effect->getPitchBend()) / pitchBendValues;
+    if (id == kProgramParamId)
+        return plainParamToNormalized(id, effect->getProgram());
+    return isEffectParameterId(id) ? effect->getParameter(static_cast<int>(id)) : 0;
+}
+
+Result VST3Wrap::setParamNormalized(ParamID id, double value) {
+    return guarded([&] {
+        if (id == kPitchBendParamId) {
+            sendPitchBend(value);
+        } else if (id == kProgramParamId) {
+            if (const double program = normalizedParamToPlain(id, value); program >= 0 && program < numPrograms)
+                effect->setProgram(static_cast<int>(program));
+        }
+    });
+}
+
+Result VST3Wrap::getUnitInfo(std::int32_t /*index*/, UnitInfo* info) {
+    if (!info)
+        return Result::invalidArgument;
+    *info = {kRootUnit, kNoParentUnit, u"Unit", programListId};
+    return Result::ok;
+}
+
+Result VST3Wrap::getProgramListInfo(std::int32_t /*index*/, ProgramListInfo* info) {
+    if (!info)
+        return Result::invalidArgument;
+    *info = {programListId, u"Presets", numPrograms};
+    return Result::ok;
+}
+
+Result VST3Wrap::getProgramName(std::int32_t /*list*/, std::int32_t program, Text name) {
+    if (!name)
+        return Result::invalidArgument;
+    return guarded([&] { copyText(effect->getProgramNameIndexed(0, program).value_or(""), wholeText(name)); });
+}
+
+Result VST3Wrap::getMidiControllerAssignment(std::int32_t /*bus*/, std::int16_t /*channel*/, std::int16_t controller,
+                                             ParamID* id) {
+    if (!id || controller != kPitchBendController)
+        return Result::no;
+    *id = kPitchBendParamId;
+    return Result::ok;
+}
+
+IPlugView* VST3Wrap::createView(const char* /*name*/) {
+    IPlugView* view = nullptr;
+    if (AEffEditor* editor = effect->getEditor())
+        guarded([&] { view = makeRef<VST3WrapEditorView>(*this, *editor).detach(); });
+    return view;
+}
+
+} // namespace sonadrift

@@ -1,0 +1,51 @@
+#include "host/VST3WrapEditorView.h"
+
+#include "framework/ParamId.h"
+
+namespace sonadrift {
+
+using namespace vst3;
+
+VST3WrapEditorView::VST3WrapEditorView(IEditController& controller, AEffEditor& editor)
+    : Extended(controller), editor(editor) {
+    const ERect bounds = editor.getRect();
+    rect = {bounds.left, bounds.top, bounds.right, bounds.bottom};
+    timerPeriod = std::chrono::milliseconds(10);
+}
+
+// A host may hold several views, but there is one editor, and it stays with the view that has it open.
+bool VST3WrapEditorView::open(void* parent) {
+    return !editor.isOpen() && editor.open(parent);
+}
+
+ViewRect VST3WrapEditorView::frameRect() const {
+    const ERect bounds = editor.getRect();
+    return {0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top};
+}
+
+int VST3WrapEditorView::notify(std::string_view message) {
+    if (message != timerFired)
+        return 0;
+
+    editor.idle();
+    const ViewRect size = frameRect();
+    if (isAttached() && (size.width() != rect.width() || size.height() != rect.height()))
+        requestSize(size);
+    return 1;
+}
+
+Result VST3WrapEditorView::onWheel(float distance) {
+    return guarded([&] { return okIf(editor.onWheel(distance)); });
+}
+
+Result VST3WrapEditorView::findParameter(std::int32_t x, std::int32_t y, ParamID* id) {
+    return guarded([&] {
+        const std::optional<int> tag = editor.findParameter(x, y);
+        if (!id || !tag || !isEffectParameter(*tag))
+            return Result::no;
+        *id = *tag;
+        return Result::ok;
+    });
+}
+
+} // namespace sonadrift
