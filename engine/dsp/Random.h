@@ -2,6 +2,7 @@
 // combined through a shuffle table. The seed is fixed, so every run of a process draws the same sequence.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -13,8 +14,7 @@ public:
     constexpr RandomSource() {
         for (int round = 0; round < warmUpRounds; ++round)
             first = stepFirst(first);
-        for (auto entry = shuffle.rbegin(); entry != shuffle.rend(); ++entry)
-            *entry = first = stepFirst(first);
+        std::generate(shuffle.rbegin(), shuffle.rend(), [this] { return first = stepFirst(first); });
         last = shuffle.front();
     }
 

@@ -10,6 +10,10 @@ HMODULE thisModule() {
     return module;
 }
 
+BITMAPINFO topDownFormat(int width, int height) {
+    return {{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0}, {}};
+}
+
 std::wstring wideFromUtf8(std::string_view text) {
     const auto size = static_cast<int>(text.size());
     std::wstring wide(size, L'\0');

@@ -10,6 +10,8 @@ namespace sonadrift::os {
 
 HMODULE thisModule(); // The DLL that holds this code, not the host's program.
 
+BITMAPINFO topDownFormat(int width, int height); // Of 32 bits a pixel.
+
 // An invalid sequence becomes a replacement character.
 std::wstring wideFromUtf8(std::string_view text);
 std::string utf8FromWide(std::wstring_view text);
