@@ -1,14 +1,11 @@
-// The little that readers and names need to know of UTF-8.
+// The UTF-8 helpers, which live low enough for the toolkit to reach them too.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "platform/os/Utf8.h"
 
 namespace sonadrift {
 
-void appendUtf8(std::string& text, char32_t codePoint);
-
-// The longest start of the text that fits and does not end in the middle of a character.
-std::string_view truncateUtf8(std::string_view text, std::size_t maxBytes);
+using os::appendUtf8;
+using os::truncateUtf8;
 
 } // namespace sonadrift

@@ -47,6 +47,9 @@ public:
     CMouseEventResult onMouseMoved(CPoint /*where*/, CButtons /*buttons*/) override { return kMouseEventHandled; }
     CMouseEventResult onMouseUp(CPoint where, CButtons buttons) override;
     void onInteractionCancelled() override;
+
+private:
+    void springBack();
 };
 
 } // namespace sonadrift

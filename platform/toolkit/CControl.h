@@ -52,6 +52,7 @@ public:
     virtual CControlListener* getListener() const { return listener; }
 
     // Bracket a gesture for the host. Pairs nest and only the outermost is reported; a stray end does nothing.
+    // The editor hears nothing of a control whose tag is negative.
     void beginEdit();
     void endEdit();
     bool isEditOpen() const { return edit.depth > 0; }
@@ -82,6 +83,7 @@ private:
         int tag = 0; // The end is reported under the tag of the begin.
     };
 
+    bool isFrameClosed() const;
     void finishEdit();
 
     CControlListener* listener;

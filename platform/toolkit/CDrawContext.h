@@ -22,6 +22,10 @@ constexpr CFont kNormalFont{11};
 
 enum CHoriTxtAlign { kLeftText, kCenterText, kRightText };
 
+constexpr int indentFor(CHoriTxtAlign align, int sparePx) {
+    return align == kLeftText ? 0 : align == kCenterText ? sparePx / 2 : sparePx;
+}
+
 // [window's thread] The offset is added to every coordinate. Colours are blended by their alpha.
 class CDrawContext {
     struct State {

@@ -28,7 +28,7 @@ public:
 // callbacks: it and its views then live until the event has been dealt with.
 class CFrame : public CViewContainer, public os::WindowListener, public std::enable_shared_from_this<CFrame> {
 public:
-    // On a null parent the frame is headless: it works as usual, but has no window and leaves the desktop alone.
+    // On a null parent the frame is headless: it works as usual, but has no window and leaves the pointer alone.
     CFrame(const CRect& size, void* parentWindow, VSTGUIEditorInterface* editor);
     ~CFrame() override;
 
@@ -100,14 +100,21 @@ private:
         std::shared_ptr<CFrame> lifeline;
     };
 
-    void collectDirtyViews(CViewContainer& container);
+    static void tick(CView& view);
+    static void collectDirtyViews(CView& view);
     void repaint();
+    void cancelFocus();
     void closeOverlay();
+    CView* touchOverlay();
     void hover(CView* view);
     void followPointer();
     bool routeWheel(const os::MouseEvent& event, float notches);
-    CView* keyTarget() const;
+    CView* keyTarget();
+    void reportBeginEdit(CControl& control, int tag);
+    void reportEndEdit(CControl& control, int tag);
     void withdraw(CView& view);
+    void retire(std::unique_ptr<CView> view);
+    void destroyRetiredViews();
     void forget(const CView& view);
 
     VSTGUIEditorInterface* editor;

@@ -65,6 +65,7 @@ private:
     SharedBitmap backgroundWhileOpen;
     int currentIndex = -1;
     CButtons lastButtons = 0;
+    bool choosing = false; // The pop-up is closing, but the edit has to stay open for the choice.
 };
 
 } // namespace sonadrift

@@ -36,12 +36,20 @@ struct CRect {
 
     constexpr bool contains(CPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
 
+    constexpr bool encloses(const CRect& other) const { return united(other) == *this; }
+
     // As contains, but all four edges count as inside.
     constexpr bool touches(CPoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
 
     constexpr CRect movedBy(CPoint way) const { return {left + way.x, top + way.y, right + way.x, bottom + way.y}; }
     constexpr CRect movedTo(CPoint corner) const { return at(corner, width(), height()); }
     constexpr CRect inset(int x, int y) const { return {left + x, top + y, right - x, bottom - y}; }
+
+    // Moved as little as it takes to lie inside; where it is too large, its top left corner does.
+    constexpr CRect movedInto(const CRect& room) const {
+        return movedTo({std::max(std::min(left, room.right - width()), room.left),
+                        std::max(std::min(top, room.bottom - height()), room.top)});
+    }
 
     constexpr CRect intersection(const CRect& other) const {
         const CRect shared{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),

@@ -18,6 +18,9 @@ constexpr CButtons kAlt = os::altKey;
 constexpr CButtons kApple = 128;
 constexpr CButtons kDoubleClick = os::doubleClick;
 
+constexpr CButtons kMouseButtons = kLButton | kMButton | kRButton;
+constexpr CButtons kModifierKeys = kShift | kControl | kAlt | kApple;
+
 enum CMouseEventResult {
     kMouseEventNotImplemented = 0,
     kMouseEventHandled = 1,    // After a press: the view gets the moves and the release, wherever they happen.

@@ -30,6 +30,8 @@ inline CPoint centreOf(const CView& view) {
 // A bitmap of one colour, shown exactly as given.
 SharedBitmap solidBitmap(int width, int height, CColor colour);
 
+std::string encodePng(std::span<const CColor> pixels, int width);
+
 class FrameDriver {
 public:
     explicit FrameDriver(CFrame& frame) : fixedFrame(&frame) {}
@@ -67,8 +69,8 @@ public:
 
     // The test fails if no file is being asked for.
     os::FileRequest fileRequest() const;
-    void chooseFile(const std::filesystem::path& file);
-    void cancelFileSelector();
+    void chooseFile(const std::filesystem::path& file) { answerFileRequest(file); }
+    void cancelFileSelector() { answerFileRequest(std::nullopt); }
 
     // The editor's idle, if there is an editor, and the frame's, so the picture is up to date however little time
     // has passed. The three below it call it first.
@@ -80,6 +82,7 @@ public:
 private:
     CFrame* frame() const { return editor != nullptr ? editor->getFrame() : fixedFrame; }
     os::MouseEvent mouse() const { return {position.x, position.y, held}; }
+    void answerFileRequest(const std::optional<std::filesystem::path>& file);
     bool send(const os::KeyEvent& event);
 
     CFrame* fixedFrame = nullptr;

@@ -1,9 +1,9 @@
-#include "framework/Utf8.h"
+#include "platform/os/Utf8.h"
 
 #include <bit>
 #include <cstdint>
 
-namespace sonadrift {
+namespace sonadrift::os {
 
 void appendUtf8(std::string& text, char32_t codePoint) {
     if (codePoint < 0x80) {
@@ -31,4 +31,4 @@ std::string_view truncateUtf8(std::string_view text, std::size_t maxBytes) {
     return text.substr(0, maxBytes);
 }
 
-} // namespace sonadrift
+} // namespace sonadrift::os
