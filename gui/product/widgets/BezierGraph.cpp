@@ -3,7 +3,7 @@
 
 #include "framework/ClipboardText.h"
 #include "gui/product/widgets/Gestures.h"
-#include "gui/product/widgets/PlotColumn.h"
+#include "gui/product/widgets/Plot.h"
 
 #include <array>
 #include <cmath>
@@ -190,10 +190,12 @@ void BezierGraph::drawPreview(const BezierCurve& shape) {
     std::array<float, cyclePx> cycle{};
     shape.render(cycle);
     const float shiftPx = phaseDegrees * cyclePx / 360;
+    std::vector<float> levels(curveLayer.getWidth());
     for (int column = 0; column < curveLayer.getWidth(); ++column) {
         const int entry = static_cast<int>(static_cast<float>(column) + shiftPx + cyclePx) % cyclePx;
-        fillPlotColumn(curveLayer, column, cycle[entry] * 0.5F + 0.5F);
+        levels[column] = cycle[entry] * 0.5F + 0.5F;
     }
+    fillPlot(curveLayer, levels);
 }
 
 void BezierGraph::drawGrid() {

@@ -196,7 +196,7 @@ CMouseEventResult CEQText::onMouseEntered(CPoint, CButtons) {
 }
 
 CMouseEventResult CEQText::onMouseExited(CPoint, CButtons buttons) {
-    if ((buttons & (kLButton | kMButton | kRButton)) == 0)
+    if ((buttons & kMouseButtons) == 0)
         setHovered(false);
     return kMouseEventHandled;
 }
@@ -226,11 +226,7 @@ void CEQText::beginTyping() {
 
 void CEQText::looseFocus() {
     showCursor(true, true);
-    if (hasFocus()) {
-        getFrame()->setFocusView(nullptr); // Which comes back here.
-        return;
-    }
-    CTextEdit::looseFocus();
+    CTextEdit::looseFocus(); // May come back here through the frame; the inner call then does the rest.
     const std::optional<std::string> formerText = std::exchange(textBeforeTyping, std::nullopt);
     if (!formerText)
         return;

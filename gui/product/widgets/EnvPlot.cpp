@@ -2,7 +2,7 @@
 #include "gui/product/widgets/EnvPlot.h"
 
 #include "engine/Plug.h"
-#include "gui/product/widgets/PlotColumn.h"
+#include "gui/product/widgets/Plot.h"
 
 namespace sonadrift {
 
@@ -21,11 +21,13 @@ void EnvPlot::draw(CDrawContext& context) {
 
     CDIB& picture = buffers.beginDrawing();
     const int columns = picture.getWidth();
+    std::vector<float> peaks(columns);
     for (int column = 0; column < columns; ++column) {
         const int first = column * Plug::displayHistorySize / columns;
         const int end = std::max((column + 1) * Plug::displayHistorySize / columns, first + 1);
-        fillPlotColumn(picture, column, *std::max_element(history.begin() + first, history.begin() + end));
+        peaks[column] = *std::max_element(history.begin() + first, history.begin() + end);
     }
+    fillPlot(picture, peaks);
     buffers.show(context, *this);
     setDirty(false);
 }
