@@ -1,6 +1,7 @@
 // The module's entry and its factory: who Sonadrift is to a host, and how an instance comes to be.
 #include "platform/vst3/Module.h"
 
+#include "gui/product/PlugEd.h"
 #include "host/VST3Wrap.h"
 #include "platform/vst3/CPluginFactory.h"
 
@@ -40,8 +41,7 @@ ClassInfo2 describeEffect() {
 }
 
 FUnknown* createVST3WrapInstance(void* /*context*/) {
-    constexpr Plug::EditorFactory createEditor = nullptr;
-    return static_cast<IAudioProcessor*>(makeRef<VST3Wrap>(createEditor).detach());
+    return static_cast<IAudioProcessor*>(makeRef<VST3Wrap>(PlugEd::create).detach());
 }
 
 // The lock keeps one thread from being handed the factory that another is just letting go of.
