@@ -87,9 +87,9 @@ LOAD = FILE_BUTTONS.at(36, 0, 34, 14)
 # The top panel
 
 PANEL = Rect(0, 25, 776, 110)
-CHARACTER_CARD = Rect(10, 32, 250, 93)
-ROUTING_CARD = Rect(267, 32, 246, 93)
-SEQUENCER_CARD = Rect(520, 32, 246, 93)
+CHARACTER_CARD = Rect(10, 32, 264, 93)
+ROUTING_CARD = Rect(281, 32, 246, 93)
+SEQUENCER_CARD = Rect(534, 32, 232, 93)
 PANEL_CARDS = {"CHARACTER": CHARACTER_CARD, "ROUTING": ROUTING_CARD, "PRESET SEQUENCER": SEQUENCER_CARD}
 
 
@@ -101,7 +101,7 @@ class Slider(NamedTuple):
 
 SLIDER_HANDLE = Rect(0, 0, 15, 23)
 SLIDERS = [
-    Slider(label, tag, CHARACTER_CARD.at(96, 19 + 23 * row, 148, 23))
+    Slider(label, tag, CHARACTER_CARD.at(106, 19 + 23 * row, 148, 23))
     for row, (label, tag) in enumerate(
         [("Aliasing", "kAliasing"), ("Distortion", "kDistortion"), ("Delay smooth", "kDelaySmooth")])
 ]
@@ -109,10 +109,10 @@ SLIDERS = [
 TOPOLOGY_WELL = ROUTING_CARD.at(PADDING, 32, 111, 53)
 TOPOLOGY_MENU = Control("kTopology", TOPOLOGY_WELL.at(13, 7, 92, 24), Bitmap.TOPOLOGIES, TOPOLOGIES)
 PANEL_FIELDS = [
-    *field_row(394, 64, 111, ("Gain stage", "kGainPoint", ("Input", "Shifter", "Delay", "Filter", "Mix"))),
-    *field_row(394, 99, 111, ("FX mix", "kFXMixPoint", ("Delay", "Filter"))),
-    *field_row(528, 64, 230, ("Sequence", "kPresetSequence", OFF_ON), ("Random order", "kSequenceRandom", OFF_ON)),
-    *field_row(528, 99, 230, ("Rate", "kSequenceRate", LFO_RATES[:7]), ("Note", "kSequenceRateDot", NOTE_KINDS)),
+    *field_row(408, 64, 111, ("Gain stage", "kGainPoint", ("Input", "Shifter", "Delay", "Filter", "Mix"))),
+    *field_row(408, 99, 111, ("FX mix", "kFXMixPoint", ("Delay", "Filter"))),
+    *field_row(542, 64, 216, ("Sequence", "kPresetSequence", OFF_ON), ("Random order", "kSequenceRandom", OFF_ON)),
+    *field_row(542, 99, 216, ("Rate", "kSequenceRate", LFO_RATES[:7]), ("Note", "kSequenceRateDot", NOTE_KINDS)),
 ]
 
 # The main section: nine columns, each a knob above the depths of the four sources that modulate it
