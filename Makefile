@@ -29,6 +29,7 @@ bench:
 	@tools/setup linux bench
 	@$(call build,linux,sonadrift_bench,-DSONADRIFT_BENCH=ON)
 	build/linux/bench/sonadrift_bench --benchmark_enable_random_interleaving
+	env -i HOME="$(CURDIR)/build/linux/bench" build/linux/bench/sonadrift_editor_bench
 
 clean:
 	rm -rf build
