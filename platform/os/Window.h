@@ -48,7 +48,7 @@ struct Picture {
     int height = 0;
 };
 
-// Any of these may destroy the window.
+// Any of the events may destroy the window.
 class WindowListener {
 public:
     virtual Picture picture() = 0; // What the window shows; asked whenever a piece of it must be painted.

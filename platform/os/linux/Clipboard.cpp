@@ -7,7 +7,8 @@
 #include <X11/Xatom.h>
 #include <poll.h>
 
-#include <array>
+#include <algorithm>
+#include <vector>
 
 namespace sonadrift::os {
 
@@ -25,9 +26,33 @@ struct Party {
 constinit std::optional<std::string> copiedText;
 constinit std::unique_ptr<Party> owner;
 
+bool isAscii(char byte) {
+    return static_cast<unsigned char>(byte) < 0x80;
+}
+
+std::string utf8FromLatin1(std::string_view text) {
+    std::string utf8;
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (isAscii(byte))
+            utf8 += byte;
+        else
+            utf8 += {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
+    }
+    return utf8;
+}
+
+// The first is the list itself. The older text format is Latin-1, which agrees with UTF-8 only on ASCII.
+std::vector<Atom> offeredTargets() {
+    std::vector<Atom> targets{owner->connection.atom("TARGETS"), owner->utf8};
+    if (copiedText && std::ranges::all_of(*copiedText, isAscii))
+        targets.push_back(XA_STRING);
+    return targets;
+}
+
 void answer(const XSelectionRequestEvent& request) {
     const Atom property = request.property != None ? request.property : request.target;
-    const std::array<Atom, 3> targets{owner->connection.atom("TARGETS"), owner->utf8, XA_STRING};
+    const std::vector<Atom> targets = offeredTargets();
     const auto store = [&](Atom type, int bits, const void* data, std::size_t count) {
         XChangeProperty(owner->display, request.requestor, property, type, bits, PropModeReplace,
                         static_cast<const unsigned char*>(data), static_cast<int>(count));
@@ -38,7 +63,7 @@ void answer(const XSelectionRequestEvent& request) {
                                 request.target, None, request.time}};
     if (request.target == targets[0])
         reply.xselection.property = store(XA_ATOM, 32, targets.data(), targets.size());
-    else if (copiedText && (request.target == owner->utf8 || request.target == XA_STRING))
+    else if (copiedText && std::ranges::find(targets, request.target) != targets.end())
         reply.xselection.property = store(request.target, 8, copiedText->data(), copiedText->size());
     XSendEvent(owner->display, request.requestor, False, NoEventMask, &reply);
     XFlush(owner->display);
@@ -71,7 +96,8 @@ std::optional<std::string> textOfProperty(const Party& reader, Atom property) {
     const std::unique_ptr<unsigned char, decltype(&XFree)> bytes(data, XFree);
     if (!bytes || bits != 8)
         return std::nullopt;
-    return std::string(data, data + count);
+    const std::string text(data, data + count);
+    return type == XA_STRING ? utf8FromLatin1(text) : text;
 }
 
 } // namespace

@@ -20,8 +20,8 @@ struct Lending {
     std::vector<Subscription*> subscriptions;
 };
 
-// Constant-initialised, so that it outlives every static object that holds a timer.
-constinit Lending lending;
+// Made first and so destroyed last, after every static object that holds a subscription.
+[[gnu::init_priority(101)]] Lending lending;
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
+#include <cuchar>
 #include <utility>
 
 namespace sonadrift::os {
@@ -39,6 +40,15 @@ MouseEvent mouseEventOf(const XButtonEvent& event) {
     const bool isButton = event.button >= Button1 && event.button <= Button3;
     const std::uint32_t button = isButton ? flagsOfState(Button1Mask << (event.button - Button1)) : 0;
     return {event.x, event.y, (flagsOfState(event.state) & ~anyButton) | button};
+}
+
+// Xlib spells what a key types in the encoding of the host's locale. Answers 0 for a control character or none.
+char32_t printableCharacter(std::string_view typed) {
+    constexpr char32_t rubOut = 0x7F;
+    char32_t character = 0;
+    std::mbstate_t state{};
+    std::mbrtoc32(&character, typed.data(), typed.size(), &state);
+    return character >= U' ' && character != rubOut ? character : 0;
 }
 
 KeyEvent keyEventOf(XKeyEvent& event) {
@@ -79,8 +89,8 @@ KeyEvent keyEventOf(XKeyEvent& event) {
         symbol += XK_a - XK_A;
     if ((symbol >= XK_space && symbol <= XK_ydiaeresis) || (symbol & ~0xFFFFFFUL) == unicodeMark)
         key.character = static_cast<char32_t>(symbol & ~unicodeMark);
-    else if (IsKeypadKey(symbol) && typed[0] > ' ' && typed[0] <= '~')
-        key.character = typed[0];
+    else
+        key.character = printableCharacter({typed.data(), typed.size()});
     return key;
 }
 

@@ -72,6 +72,7 @@ private:
     std::optional<LRESULT> handleButton(UINT message, LPARAM point);
     void paint();
     void copyPicture(HDC context, const RECT& area);
+    void endDrag(LPARAM point);
     void pointerMoved(LPARAM point);
     bool wheelTurned(WPARAM turn, LPARAM screenPoint);
     void characterTyped(wchar_t unit);
@@ -235,12 +236,21 @@ std::optional<LRESULT> ChildWindow::handleButton(UINT message, LPARAM point) {
         if (message == up && (heldButtons & flag) != 0) {
             heldButtons &= ~flag;
             if (heldButtons == 0)
-                ReleaseCapture();
+                endDrag(point);
             listener.mouseUp(mouseEventAt(point, flag));
             return 0;
         }
     }
     return std::nullopt;
+}
+
+// A leaving during the drag was passed over, and the system does not report it again.
+void ChildWindow::endDrag(LPARAM point) {
+    ReleaseCapture();
+    RECT inside{};
+    GetClientRect(window, &inside);
+    if (!PtInRect(&inside, {GET_X_LPARAM(point), GET_Y_LPARAM(point)}))
+        PostMessageW(window, WM_MOUSELEAVE, 0, 0);
 }
 
 void ChildWindow::pointerMoved(LPARAM point) {
