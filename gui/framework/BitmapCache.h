@@ -1,4 +1,4 @@
-// The module's pictures, each decoded once and shared by every view of every editor.
+// The module's pictures, each decoded once and shared by every view of every editor, so nobody draws into them.
 #pragma once
 
 #include "gui/framework/CDIB.h"

@@ -6,7 +6,7 @@ namespace sonadrift {
 
 BitmapFont::BitmapFont(std::shared_ptr<const CDIB> glyphStrip, int cellWidth, int lineHeight, int spacing)
     : strip(std::move(glyphStrip)), cellWidth(cellWidth), lineHeight(lineHeight), spacing(spacing) {
-    if (!strip || cellWidth <= 0)
+    if (!strip || !strip->hasPixels() || cellWidth <= 0)
         return;
 
     constexpr int largeLineHeight = 11;

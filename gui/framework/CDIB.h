@@ -43,9 +43,8 @@ public:
     void copyFrom(const CDIB& source, const CRect& sourceRect);
     void copyFrom(const CDIB& source) { copyFrom(source, source.getBounds()); }
 
-    std::uint32_t& pixelAt(int x, int y) {
-        return shownPixels()[y * getWidth() + x];
-    } // 0xAARRGGBB; x and y must be inside.
+    // 0xAARRGGBB; x and y must be inside.
+    std::uint32_t& pixelAt(int x, int y) { return shownPixels()[y * getWidth() + x]; }
     std::uint32_t pixelAt(int x, int y) const { return shownPixels()[y * getWidth() + x]; }
     bool contains(int x, int y) const { return getBounds().contains({x, y}); }
 

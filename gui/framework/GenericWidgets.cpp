@@ -9,15 +9,19 @@ namespace sonadrift {
 
 namespace {
 
-// Centred in white, cut from its end until it fits, and without a full stop that the cut leaves dangling.
+// Cut from its end until it fits, and without a full stop that the cut leaves dangling.
+std::string shortened(std::string text, const BitmapFont& font, int width) {
+    while (!text.empty() && font.getStringWidth(text) > width)
+        text.pop_back();
+    if (text.ends_with('.'))
+        text.pop_back();
+    return text;
+}
+
 void drawCaption(CDIB& target, const BitmapFont& font, std::string_view text) {
     constexpr std::uint32_t white = 0xFFFFFF;
     constexpr int captionHeight = 10;
 
-    while (!text.empty() && font.getStringWidth(text) > target.getWidth())
-        text.remove_suffix(1);
-    if (text.ends_with('.'))
-        text.remove_suffix(1);
     font.drawString(target, (target.getWidth() - font.getStringWidth(text)) / 2,
                     (target.getHeight() - captionHeight) / 2, text, white);
 }
@@ -64,6 +68,7 @@ CParamName::CParamName(const CRect& size, CControlListener* listener, int tag, s
 }
 
 void CParamName::draw(CDrawContext& context) {
+    name = shortened(name, font, getWidth());
     drawCaption(buffers.beginDrawing(), font, name);
     buffers.show(context, *this);
     drawHighlight(context, getViewSize());
@@ -128,6 +133,7 @@ void CText::setValue(float newValue) {
 void CText::draw(CDrawContext& context) {
     if (isTyping())
         return CTextEdit::draw(context);
+    setText(shortened(getText(), bitmapFont, getWidth()));
     drawCaption(buffers.beginDrawing(), bitmapFont, getText());
     buffers.show(context, *this);
     drawHighlight(context, getViewSize());

@@ -92,8 +92,11 @@ bool VGEditor::deferValue(int index, float value) noexcept {
     if (index < 0 || index >= std::ssize(deferredValues))
         return defers;
 
+    // A value on the window's thread replaces one that waits. But the one being applied has come out of this very
+    // store, and putting it back could overwrite a newer one.
     DeferredValue& deferred = deferredValues[index];
-    deferred.value = value;
+    if (defers || index != tagBeingApplied)
+        deferred.value = value;
     if (defers) {
         deferred.marked.store(true, std::memory_order_release);
         anyValueDeferred.store(true, std::memory_order_release);
@@ -105,10 +108,13 @@ void VGEditor::applyDeferredValues() {
     if (!isOpen() || !anyValueDeferred.exchange(false, std::memory_order_acquire))
         return;
     for (int index = 0; index < std::ssize(deferredValues); ++index) {
+        if (!deferredValues[index].marked.exchange(false, std::memory_order_acquire))
+            continue;
+        tagBeingApplied = index;
         // Two threads may have told of a parameter in another order than they set it, so the effect is asked.
-        if (deferredValues[index].marked.exchange(false, std::memory_order_acquire))
-            setParameter(index, isEffectParameter(index) ? getParameter(index) : deferredValues[index].value.get());
+        setParameter(index, isEffectParameter(index) ? getParameter(index) : deferredValues[index].value.get());
     }
+    tagBeingApplied = -1;
 }
 
 void VGEditor::valueChanged(CControl& control) {

@@ -133,6 +133,7 @@ private:
     Relaxed<os::ThreadId> windowThread;
     std::array<DeferredValue, kGUIEndOfSavedParams> deferredValues; // By tag.
     std::atomic<bool> anyValueDeferred{false};
+    int tagBeingApplied = -1;
 };
 
 } // namespace sonadrift
