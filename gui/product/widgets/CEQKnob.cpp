@@ -31,8 +31,9 @@ CButtons withRightAsFineDrag(CButtons buttons) {
 
 } // namespace
 
-CEQKnob::CEQKnob(const CRect& size, CControlListener* listener, int tag, const std::shared_ptr<CDIB>& filmStrip)
-    : CKnob(size, listener, tag), nControlMouse(static_cast<CView&>(*this)), buffers(size), filmStrip(filmStrip) {
+CEQKnob::CEQKnob(const CRect& size, CControlListener* listener, int tag, std::shared_ptr<CDIB> filmStrip)
+    : CKnob(size, listener, tag), nControlMouse(static_cast<CView&>(*this)), buffers(size),
+      filmStrip(std::move(filmStrip)) {
     setZoomFactor(fineDragSlowdown);
 }
 

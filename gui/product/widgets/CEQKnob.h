@@ -13,7 +13,7 @@ namespace sonadrift {
 class CEQKnob : public CKnob, public CHighlightControl, public nControlMouse {
 public:
     // The strip holds one frame for each degree, clockwise from straight up.
-    CEQKnob(const CRect& size, CControlListener* listener, int tag, const std::shared_ptr<CDIB>& filmStrip);
+    CEQKnob(const CRect& size, CControlListener* listener, int tag, std::shared_ptr<CDIB> filmStrip);
 
     void setDisabled(bool disable); // A disabled knob shows its first frame and takes no presses.
     void setModulationValue(float modulated);
