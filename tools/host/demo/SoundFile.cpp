@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <complex>
 #include <memory>
 #include <numbers>
 
@@ -31,15 +32,16 @@ void addPluck(Pluck pluck, Recording& recording) {
 
     const auto start = static_cast<std::size_t>(pluck.beat * secondsPerBeat * recording.rateHz);
     const std::size_t end = std::min(start + 2 * recording.rateHz, recording.frames());
-    for (std::size_t frame = start; frame < end; ++frame) {
-        const double seconds = static_cast<double>(frame - start) / recording.rateHz;
-        double sample = 0;
-        for (int partial = 1; partial <= partials; ++partial)
-            sample += std::sin(2 * std::numbers::pi * hz * partial * seconds) * std::exp(-seconds * (3 + 2 * partial)) /
-                      partial;
-        sample *= 0.3 * std::min(seconds / attackSeconds, 1.0);
-        recording.sound[0][frame] += sample * (1 - rightShare);
-        recording.sound[1][frame] += sample * rightShare;
+    const double attackFrames = attackSeconds * recording.rateHz;
+    for (int partial = 1; partial <= partials; ++partial) {
+        const std::complex<double> decayAndTurn(-(3 + 2 * partial), 2 * std::numbers::pi * hz * partial); // Per second.
+        const std::complex<double> step = std::exp(decayAndTurn / double(recording.rateHz));
+        std::complex<double> phasor = 0.3 / partial;
+        for (std::size_t frame = start; frame < end; ++frame, phasor *= step) {
+            const double sample = phasor.imag() * std::min(static_cast<double>(frame - start) / attackFrames, 1.0);
+            recording.sound[0][frame] += sample * (1 - rightShare);
+            recording.sound[1][frame] += sample * rightShare;
+        }
     }
 }
 

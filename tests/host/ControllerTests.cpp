@@ -1,0 +1,186 @@
+#include "tests/host/ModuleFixture.h"
+
+#include <set>
+
+namespace sonadrift::test {
+namespace {
+
+using namespace vst3;
+
+class ControllerTest : public ModuleFixture {
+protected:
+    std::string textOf(ParamID id, double value) const {
+        Text text = u"untouched";
+        EXPECT_EQ(controller.getParamStringByValue(id, value, text), Result::ok);
+        return asciiFromText(text);
+    }
+
+    double valueOfText(ParamID id, std::string_view ascii) const {
+        double value = -1;
+        EXPECT_EQ(controller.getParamValueByString(id, std::u16string(ascii.begin(), ascii.end()).c_str(), &value),
+                  Result::ok);
+        return value;
+    }
+
+    std::vector<ParameterInfo> parameters() const {
+        std::vector<ParameterInfo> list;
+        for (ParameterInfo info{}; controller.getParameterInfo(static_cast<int>(list.size()), &info) == Result::ok;)
+            list.push_back(info);
+        return list;
+    }
+
+    std::vector<Report> awaitReports() {
+        std::vector<Report> reports;
+        loop.runUntil([&] { return !(reports = instance.handler.takeReports()).empty(); });
+        return reports;
+    }
+};
+
+TEST_F(ControllerTest, ListsTheEffectsParametersThenTheProgramAndTheBend) {
+    struct Row {
+        int index;
+        ParamID id;
+        const char *title, *units;
+        int steps;
+        double defaultValue;
+        int flags;
+    };
+    const Row rows[] = {
+        {0, 0, "Bypass", "On/Off", 1, 0, 0x10001},
+        {1, 1, "Shift", "%", 400, 0.5, 1},
+        {6, 6, "Freq", "Hz", 0, 1, 1},
+        {8, 8, "Mode", "", 9, 0, 1},
+        {135, programId, "Program", "", 64, 0, 0x8001},
+        {136, pitchBendId, "Pitch Bend", "", 0, 0.5, 1},
+    };
+
+    const auto list = parameters();
+    ASSERT_EQ(list.size(), 137U);
+    for (const auto& [index, id, title, units, steps, defaultValue, flags] : rows) {
+        const ParameterInfo& info = list[index];
+        EXPECT_EQ(std::tuple(info.id, asciiFromText(info.title), asciiFromText(info.shortTitle),
+                             asciiFromText(info.units), info.stepCount, info.defaultValue, info.flags),
+                  std::tuple(id, title, title, units, steps, defaultValue, flags));
+    }
+
+    std::set<std::string> titles{""};
+    for (const ParameterInfo& info : list) {
+        EXPECT_TRUE(titles.insert(asciiFromText(info.title)).second) << info.id;
+        EXPECT_EQ(valueOf(info.id), info.defaultValue) << info.id;
+    }
+}
+
+TEST_F(ControllerTest, WritesAndReadsValuesAsAMusicianWould) {
+    EXPECT_EQ(textOf(programId, 0), "1");
+    EXPECT_EQ(textOf(programId, 0.5), "33");
+    EXPECT_EQ(textOf(programId, 1), "64");
+    EXPECT_EQ(textOf(pitchBendId, 0.5), "0.000000");
+    EXPECT_EQ(textOf(pitchBendId, 1), "1.000000");
+
+    for (const auto& [text, hz] : {std::pair{"440", 440}, {"1k5", 1500}, {"2.5 kHz", 2500}, {"nan", 20}})
+        EXPECT_NEAR(controller.normalizedParamToPlain(kFreq, valueOfText(kFreq, text)), hz, 0.01) << text;
+    EXPECT_EQ(valueOfText(kBypass, "on"), 1);
+    EXPECT_EQ(valueOfText(programId, "1000"), 63 / 64.0);
+}
+
+TEST_F(ControllerTest, ReadsBackEveryTextThatItWrites) {
+    for (const ParameterInfo& info : parameters()) {
+        for (const double value : {0.0, 0.13, 0.3, 0.5, 0.77, 1.0}) {
+            const std::string text = textOf(info.id, value);
+            EXPECT_EQ(textOf(info.id, valueOfText(info.id, text)), text) << asciiFromText(info.title);
+        }
+    }
+}
+
+TEST_F(ControllerTest, ReachesEveryProgramAsHostsCountAndAsItCountsItself) {
+    for (const double steps : {63, 64}) {
+        for (int program = 63; program >= 0; --program) {
+            controller.setParamNormalized(programId, program / steps);
+            EXPECT_EQ(valueOf(programId), program / 64.0) << steps;
+        }
+    }
+
+    instance.selectProgram(5);
+    for (const double nowhere : {-0.5, 1.5, 1e300, double{NAN}})
+        controller.setParamNormalized(programId, nowhere);
+    EXPECT_EQ(valueOf(programId), 5 / 64.0);
+}
+
+TEST_F(ControllerTest, ReportsAProgramsValuesAndNothingMoreWhenTheyComeBack) {
+    ASSERT_TRUE(instance.loadState(bankOf({"", R"("parameters": {"kGain": 0.25})"})));
+    instance.handler.takeReports();
+    instance.selectProgram(1);
+
+    const auto reports = instance.handler.takeReports();
+    ASSERT_EQ(reports.size(), 131U);
+    EXPECT_EQ(reports[kGain], (Report{Report::performEdit, kGain, 0.25}));
+    for (const Report& report : reports) {
+        EXPECT_EQ(report.kind, Report::performEdit);
+        controller.setParamNormalized(report.id, report.value);
+        instance.set(report.id, report.value);
+    }
+    play(stereo(Signal(64)));
+    EXPECT_THAT(instance.handler.takeReports(), testing::IsEmpty());
+    EXPECT_EQ(instance.outputChanges.getParameterCount(), 0);
+}
+
+TEST_F(ControllerTest, TakesEachValueOnlyByItsOwnRoadAndNoneOfTheEditorsTags) {
+    const std::string before = instance.saveState();
+    controller.setParamNormalized(kGain, 0.3);
+    for (const ParamID id : {programId, ParamID{kNumParams}, ParamID{kGUIPanel}, ParamID{kGUILFOShape1}, ~ParamID{}})
+        instance.set(id, 0.5);
+    sendChanges();
+
+    EXPECT_EQ(instance.saveState(), before);
+    EXPECT_EQ(valueOf(programId), 0);
+    EXPECT_EQ(valueOf(kGUILFOShape1), 0);
+    EXPECT_EQ(textOf(kGUILFOShape1, 0.5), "");
+    EXPECT_EQ(controller.normalizedParamToPlain(kGUILFOShape1, 0.5), 0);
+}
+
+TEST_F(ControllerTest, NamesItsProgramsInTheirOwnLetters) {
+    ASSERT_TRUE(instance.loadState(bankOf({R"("name": "Glöckchen 🔔")", "\"name\": \"Caf\xE9 noir\""})));
+    const auto names = instance.programNames();
+    ASSERT_EQ(names.size(), 64U);
+    EXPECT_TRUE(names[0] == u"Glöckchen 🔔");
+    EXPECT_TRUE(names[1] == u"Café noir");
+    EXPECT_TRUE(names[63] == u"-");
+
+    const auto units = query<IUnitInfo>(&controller);
+    UnitInfo unit{};
+    ProgramListInfo list{};
+    Text beyond = u"untouched";
+    units->getUnitInfo(0, &unit);
+    units->getProgramListInfo(0, &list);
+    units->getProgramName(list.id, 64, beyond);
+    EXPECT_EQ(std::tuple(unit.id, unit.parentId, asciiFromText(unit.name), unit.programListId),
+              std::tuple(0, -1, "Unit", list.id));
+    EXPECT_EQ(asciiFromText(list.name), "Presets");
+    EXPECT_EQ(asciiFromText(beyond), "");
+}
+
+TEST_F(ControllerTest, MapsThePitchWheelAndNoOtherController) {
+    const auto mapping = query<IMidiMapping>(&controller);
+    ParamID id = 0;
+    EXPECT_EQ(mapping->getMidiControllerAssignment(0, 0, 1, &id), Result::no);
+    EXPECT_EQ(mapping->getMidiControllerAssignment(0, 9, 129, &id), Result::ok);
+    EXPECT_EQ(id, pitchBendId);
+
+    for (const auto& [sent, held] : {std::pair{1.0, 16383}, {-1, 0}, {0.3, 4915}, {NAN, 4915}, {0.5, 8192}}) {
+        controller.setParamNormalized(id, sent);
+        EXPECT_EQ(valueOf(id), held / 16384.0) << sent;
+    }
+}
+
+TEST_F(ControllerTest, AnswersItsLatencyAtOnceAndAnnouncesAChangeFromItsTimer) {
+    for (const bool bypassed : {false, true, false}) {
+        instance.set(kBypass, bypassed);
+        sendChanges();
+        EXPECT_EQ(processor.getLatencySamples(), bypassed ? 0U : 288U);
+        EXPECT_THAT(instance.handler.takeReports(), testing::IsEmpty());
+        EXPECT_THAT(awaitReports(), testing::ElementsAre(Report{Report::restart, 8}));
+    }
+}
+
+} // namespace
+} // namespace sonadrift::test
