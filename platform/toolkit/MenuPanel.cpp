@@ -58,7 +58,7 @@ std::string shortenedToFit(CDrawContext& context, std::string_view title, int wi
 
 } // namespace
 
-MenuPanel::MenuPanel(const COptionMenu& menu, CDrawContext& context, int minWidthPx) {
+MenuPanel::MenuPanel(const COptionMenu& menu, CDrawContext& context) {
     const CDrawContext::Scope scope(context);
     context.setFont(menuFont);
 
@@ -76,8 +76,7 @@ MenuPanel::MenuPanel(const COptionMenu& menu, CDrawContext& context, int minWidt
     if (!rows.empty() && rows.back().item.isSeparator())
         rows.pop_back();
 
-    columnWidthPx =
-        std::max(std::min(minWidthPx - 2 * paddingPx, maxColumnWidthPx), tickRoomPx + widestTitlePx + arrowRoomPx);
+    columnWidthPx = tickRoomPx + widestTitlePx + arrowRoomPx;
 }
 
 MenuPanel MenuPanel::droppedFrom(const CRect& anchor, const COptionMenu& menu, CFrame& frame) {
@@ -85,11 +84,11 @@ MenuPanel MenuPanel::droppedFrom(const CRect& anchor, const COptionMenu& menu, C
     const int belowPx = room.bottom - anchor.bottom - gapPx;
     const int abovePx = anchor.top - gapPx - room.top;
 
-    MenuPanel panel(menu, frame.getDrawContext(), anchor.width());
+    MenuPanel panel(menu, frame.getDrawContext());
     const bool downwards = panel.unbrokenHeight() + 2 * paddingPx <= belowPx || belowPx >= abovePx;
     const int sidePx = downwards ? belowPx : abovePx;
     constexpr int crampedPx = 4 * rowHeightPx;
-    panel.fitInto(room.width(), sidePx < crampedPx ? room.height() : sidePx);
+    panel.fitInto(anchor.width(), room.width(), sidePx < crampedPx ? room.height() : sidePx);
 
     const int top = downwards ? anchor.bottom + gapPx : anchor.top - gapPx - panel.rect.height();
     panel.rect = panel.rect.movedTo({anchor.left, top}).movedInto(room);
@@ -107,8 +106,8 @@ MenuPanel MenuPanel::beside(const CRect& row, const COptionMenu& menu, CFrame& f
     const int rightPx = room.right - row.right;
     const int leftPx = row.left - room.left;
 
-    MenuPanel panel(menu, frame.getDrawContext(), 0);
-    panel.fitInto(std::max(rightPx, leftPx), room.height());
+    MenuPanel panel(menu, frame.getDrawContext());
+    panel.fitInto(0, std::max(rightPx, leftPx), room.height());
     const bool rightwards = panel.rect.width() <= rightPx || rightPx >= leftPx;
     const int left = rightwards ? row.right : row.left - panel.rect.width();
     panel.rect = panel.rect.movedTo({left, row.top - paddingPx}).movedInto(room);
@@ -136,9 +135,11 @@ int MenuPanel::flowIntoColumns(int columnHeightPx) {
     return sheet.width() / columnWidthPx;
 }
 
-void MenuPanel::fitInto(int maxWidthPx, int maxHeightPx) {
+void MenuPanel::fitInto(int minWidthPx, int maxWidthPx, int maxHeightPx) {
     const int columnCount = flowIntoColumns(maxHeightPx - 2 * paddingPx);
     scrolls = columnCount > 1 && sheet.width() + 2 * paddingPx > maxWidthPx;
+    if (scrolls || columnCount == 1)
+        columnWidthPx = std::max(columnWidthPx, std::min(minWidthPx - 2 * paddingPx, maxColumnWidthPx));
     if (scrolls) {
         flowIntoColumns(unbrokenHeight());
         rect = {0, 0, columnWidthPx + 2 * paddingPx, maxHeightPx};
@@ -216,11 +217,7 @@ void MenuPanel::scrollTo(int row) {
 
 void MenuPanel::draw(CDrawContext& context) const {
     const CDrawContext::Scope scope(context);
-    if (!viewport().encloses(context.getClipRect())) {
-        context.setFillColor(shadowLayerColour);
-        for (int reachPx = shadowPx; reachPx > 0; --reachPx)
-            context.fillRoundRect(rect.inset(-reachPx, -reachPx).movedBy(shadowDrop), cornerPx + reachPx);
-    }
+    drawShadow(context);
     context.setFillColor(edgeColour);
     context.fillRoundRect(rect, cornerPx);
     context.setFillColor(panelColour);
@@ -238,6 +235,22 @@ void MenuPanel::draw(CDrawContext& context) const {
     for (int row = 0; row < std::ssize(rows); ++row) {
         if (rows[row].rect.overlaps(context.getClipRect()))
             drawRow(context, row);
+    }
+}
+
+void MenuPanel::drawShadow(CDrawContext& context) const {
+    // Blending the layers under the panel as well would be wasted, at every tick of an animation behind it.
+    const CRect outer = getRectWithShadow();
+    const CRect covered = rect.inset(cornerPx, cornerPx);
+    for (const CRect& side : {CRect{outer.left, outer.top, outer.right, covered.top},
+                              CRect{outer.left, covered.top, covered.left, covered.bottom},
+                              CRect{covered.right, covered.top, outer.right, covered.bottom},
+                              CRect{outer.left, covered.bottom, outer.right, outer.bottom}}) {
+        const CDrawContext::Scope scope(context);
+        context.clipTo(side);
+        context.setFillColor(shadowLayerColour);
+        for (int layer = 0; layer < shadowPx; ++layer)
+            context.fillRoundRect(outer.inset(layer, layer), cornerPx + shadowPx - layer);
     }
 }
 

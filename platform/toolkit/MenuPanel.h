@@ -46,14 +46,15 @@ public:
     void draw(CDrawContext& context) const;
 
 private:
-    MenuPanel(const COptionMenu& menu, CDrawContext& context, int minWidthPx);
+    MenuPanel(const COptionMenu& menu, CDrawContext& context);
 
     int unbrokenHeight() const;
     int flowIntoColumns(int columnHeightPx);
-    void fitInto(int maxWidthPx, int maxHeightPx);
+    void fitInto(int minWidthPx, int maxWidthPx, int maxHeightPx);
     CRect viewport() const;
     CPoint sheetCorner() const { return viewport().topLeft() - CPoint{0, scrollPx}; }
     int maxScrollPx() const { return std::max(sheet.height() - viewport().height(), 0); }
+    void drawShadow(CDrawContext& context) const;
     void drawRow(CDrawContext& context, int row) const;
     void drawScrollArrows(CDrawContext& context) const;
 
