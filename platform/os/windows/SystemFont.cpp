@@ -3,6 +3,7 @@
 #include "platform/os/windows/Native.h"
 
 #include <algorithm>
+#include <numeric>
 #include <type_traits>
 
 namespace sonadrift::os {
@@ -47,8 +48,9 @@ public:
             return line;
 
         const std::wstring wide = wideFromUtf8(text);
+        const std::vector<int> advances = advancesOf(wide);
         const HGDIOBJ previous = SelectObject(context.get(), bitmap.get());
-        TextOutW(context.get(), 0, 0, wide.c_str(), static_cast<int>(wide.size()));
+        ExtTextOutW(context.get(), 0, 0, 0, nullptr, wide.c_str(), static_cast<UINT>(wide.size()), advances.data());
         GdiFlush();
         SelectObject(context.get(), previous);
 
@@ -58,6 +60,17 @@ public:
     }
 
 private:
+    // Left to itself, Wine spaces small letters otherwise than it measures them, and a caret would stand beside its
+    // place.
+    std::vector<int> advancesOf(const std::wstring& text) const {
+        std::vector<int> widths(text.size());
+        SIZE extent{};
+        GetTextExtentExPointW(context.get(), text.c_str(), static_cast<int>(text.size()), 0, nullptr, widths.data(),
+                              &extent);
+        std::adjacent_difference(widths.begin(), widths.end(), widths.begin());
+        return widths;
+    }
+
     OwnedObject font{nullptr, DeleteObject}; // Outlives the context that it is selected into.
     OwnedContext context{CreateCompatibleDC(nullptr), DeleteDC};
     TEXTMETRICW metrics{};
