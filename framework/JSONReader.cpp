@@ -2,7 +2,7 @@
 // has to stay so: what loaded once must load again.
 #include "framework/JSON.h"
 
-#include "framework/Utf8.h"
+#include "platform/os/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -175,9 +175,9 @@ private:
         if (isHighSurrogate(unit)) {
             const char32_t low = take("\\u") ? readCodeUnit() : 0;
             if (isLowSurrogate(low))
-                appendUtf8(text, 0x10000 + (unit - 0xD800) * 0x400 + (low - 0xDC00));
+                os::appendUtf8(text, 0x10000 + (unit - 0xD800) * 0x400 + (low - 0xDC00));
         } else if (unit != 0 && !isLowSurrogate(unit)) {
-            appendUtf8(text, unit);
+            os::appendUtf8(text, unit);
         }
     }
 

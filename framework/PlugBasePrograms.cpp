@@ -1,8 +1,8 @@
 // PlugBase's programs and A/B slots.
 #include "framework/PlugBase.h"
 
-#include "framework/Utf8.h"
 #include "platform/effect/AEffEditor.h"
+#include "platform/os/Utf8.h"
 
 namespace sonadrift {
 
@@ -50,7 +50,7 @@ void PlugBase::setCurrentProgramIndex(int program) {
 void PlugBase::setProgramNameIndexed(std::string_view name, int program) {
     const std::scoped_lock lock(programGuard);
     if (isProgram(program))
-        programs[program].name = truncateUtf8(name, maxProgramNameBytes);
+        programs[program].name = os::truncateUtf8(name, maxProgramNameBytes);
 }
 
 std::string PlugBase::getProgramName() const {

@@ -3,7 +3,7 @@
 
 #include "framework/JSON.h"
 #include "framework/ParamNameTable.h"
-#include "framework/Utf8.h"
+#include "platform/os/Utf8.h"
 #include "platform/toolkit/Buttons.h"
 #include "platform/toolkit/CKnob.h"
 #include "platform/toolkit/CSlider.h"
@@ -192,7 +192,7 @@ void addMenuEntries(COptionMenu& menu, std::string_view text) {
 
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find(separator, start), text.size());
-        menu.addEntry(truncateUtf8(text.substr(start, end - start), maxEntryBytes));
+        menu.addEntry(os::truncateUtf8(text.substr(start, end - start), maxEntryBytes));
         start = end + separator.size();
     }
 }
