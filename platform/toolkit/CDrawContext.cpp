@@ -31,7 +31,7 @@ std::uint32_t premultiplied(CColor colour) {
 
 // For a pixel whose centre lies that far inside a shape's edge.
 std::uint32_t coverageOf(double depthPx) {
-    return static_cast<std::uint32_t>(std::clamp(depthPx + 0.5, 0.0, 1.0) * full + 0.5);
+    return static_cast<std::uint32_t>(std::lround(std::clamp(depthPx + 0.5, 0.0, 1.0) * full));
 }
 
 } // namespace

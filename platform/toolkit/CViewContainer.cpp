@@ -63,11 +63,11 @@ std::vector<CView*> CViewContainer::viewsNear(CPoint local) const {
         return {getFrame()->getModalView()};
 
     std::vector<CView*> found;
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        CView& view = **child;
-        if (view.isVisible() && view.getMouseEnabled() && view.getMouseableArea().touches(local))
-            found.push_back(&view);
+    for (const auto& child : children) {
+        if (child->isVisible() && child->getMouseEnabled() && child->getMouseableArea().touches(local))
+            found.push_back(child.get());
     }
+    std::ranges::reverse(found);
     return found;
 }
 

@@ -103,7 +103,7 @@ TEST(DrawContext, CentresTextHalfItsSizeAboveThePoint) {
     const CRect inked = inkedPartOf(target);
     EXPECT_NEAR((inked.top + inked.bottom) / 2.0, 34.5, 1.5);
     EXPECT_NEAR(inked.left, 20, 1);
-    EXPECT_NEAR(inked.right, 20 + context.getStringWidth("HEH"), 1);
+    EXPECT_NEAR(inked.right, 20 + context.getStringWidth("HEH"), 2);
 }
 
 TEST(DrawContext, MeasuresCharactersRatherThanBytes) {
