@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <array>
+#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
@@ -73,7 +75,8 @@ void Desktop::type(std::u16string_view text) {
     for (const KeySym character : text) {
         const KeySym symbol = character > 0xFF ? beyondLatin1 + character : character;
         putOnKeyboard(symbol);
-        names += std::string(" ") + XKeysymToString(symbol);
+        std::array<char, 16> digits{};
+        names.append(" 0x").append(digits.data(), std::to_chars(digits.begin(), digits.end(), symbol, 16).ptr);
     }
     xdotool("key --delay 0" + names);
 }

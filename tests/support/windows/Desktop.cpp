@@ -36,6 +36,11 @@ void tapKey(WORD virtualKey, DWORD flags = 0, WORD character = 0) {
 
 void Desktop::movePointer(os::ScreenPoint position) {
     SetCursorPos(position.x, position.y);
+
+    // Wine's X server follows a move with the state of its own keyboard, on which nothing is held. A round trip and a
+    // look at the queue get that over with before a modifier key is pressed.
+    screenPixel(position);
+    GetQueueStatus(QS_ALLINPUT);
 }
 
 void Desktop::setHeld(os::InputFlag flag, bool down) {
