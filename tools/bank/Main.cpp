@@ -19,7 +19,8 @@ std::string namesAndShapes(const std::vector<Program>& programs) {
         bank << (&program == programs.data() ? R"({"presets": [)" : ", ") << R"({"name": ")" << program.name << '"';
         for (std::size_t lfo = 0; lfo < program.shapes.size(); ++lfo) {
             bank << R"(, "LFO)" << lfo << R"(": ")" << program.shapes[lfo].curve << '"';
-            choices << (lfo == 0 ? "" : ", ") << R"("kGUILFOShape)" << lfo + 1 << R"(": )" << program.shapes[lfo].menuChoice;
+            choices << (lfo == 0 ? "" : ", ") << R"("kGUILFOShape)" << lfo + 1 << R"(": )"
+                    << program.shapes[lfo].menuChoice;
         }
         bank << R"(, "gui_parameters": {)" << choices.str() << "}}";
     }

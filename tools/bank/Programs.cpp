@@ -39,7 +39,8 @@ Setting setB(const Setting& setting) {
 
 const Shape sine{4, "0,0.5,0.5,0.5,0.2,0.0,0.3,0,0.5,0.5,1,0.5,0.7,1,0.8,1"};
 const Shape newLevelEachCycle{7, "0,0.5,1,0.5,0,0.5,1,0.5"};
-const Shape flutter{8, "0,0.5,0.3,0.35,0.08,0.05,0.2,0.1,0.3,0.35,0.62,0.6,0.4,0.6,0.5,1,0.62,0.6,1,0.5,0.74,0.2,0.9,0.95"};
+const Shape flutter{
+    8, "0,0.5,0.3,0.35,0.08,0.05,0.2,0.1,0.3,0.35,0.62,0.6,0.4,0.6,0.5,1,0.62,0.6,1,0.5,0.74,0.2,0.9,0.95"};
 
 } // namespace
 
@@ -95,7 +96,7 @@ std::vector<Program> factoryPrograms() {
             {"Aliasing", 15}, {"Freq", 4800}, {"Q", 0.8}, {"FX Mix", mixToFilter}},
             {sine, flutter}},
         {"Touch Wah", {
-            {"FiltType", lowPass24}, {"Freq", 320}, {"Q", 2.5}, {"FX Mix", mixToFilter}, {"Gain", 70},
+            {"FiltType", lowPass24}, {"Freq", 320}, {"Q", 1.8}, {"FX Mix", mixToFilter}, {"Gain", 60},
             depth(follower, toFrequency, 55), {"Env Attack", 18}, {"Env Release", 220}, {"Env Scale", 6}}},
         {"Ducking Echo", {
             {"Delay Synch", on}, {"Delay Time", quarterNote}, {"DelayMode", modern}, {"Feedback", 55},
