@@ -1,0 +1,8 @@
+// How much memory this process occupies.
+#pragma once
+
+namespace sonadrift::test {
+
+double residentMegabytes();
+
+} // namespace sonadrift::test
