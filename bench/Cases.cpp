@@ -1,10 +1,11 @@
 #include "bench/Cases.h"
 
-#include "engine/dsp/ScopedFlushToZero.h"
-#include "engine/dsp/Shifter.h"
+#include "tools/host/Instance.h"
+#include "tools/host/Module.h"
 
 #include <rubberband/RubberBandStretcher.h>
 
+#include <cmath>
 #include <memory>
 
 namespace sonadrift::bench {
@@ -12,71 +13,55 @@ namespace {
 
 constexpr double fifthSemitones = 7;
 
-using Samples = std::array<double, blockFrames>;
+using Settings = std::vector<std::pair<std::string, double>>; // Plain values, by the parameters' names in a host.
 
-// One parameter set at its defaults.
-struct Chain {
-    Chain(PitchFlags mode, double semitones) {
-        shifter.setSampleRate(sampleRateHz);
-        shifter.setGlobalParams(0, 1, 100.0 / sampleRateHz);
-        shifter.setFilterType(EQ::Type::lowPass, 2);
-        shifter.setDelayMode(Shifter::kBit);
-        shifter.setPitchMode(mode);
-        controls[kTargetPitch] = semitones / 24;
-    }
+constexpr double fifthPercent = fifthSemitones / 12 * 100;
 
-    // The LFO moves the pitch and the filter's frequency.
-    void process(double* left, double* right, const Samples& lfo) {
-        ControlCurves pointers{};
-        for (int target = 0; target < kNumModTargets; ++target) {
-            const double depth = target == kTargetPitch || target == kTargetFreq ? 0.1 : 0;
-            std::ranges::transform(lfo, curves[target].begin(), [&](double x) { return controls[target] + depth * x; });
-            pointers[target] = curves[target].data();
-        }
-        const ScopedFlushToZero flushToZero;
-        shifter.process(left, right, blockFrames, pointers);
-    }
+// The built module, driven as a host drives it. What the settings do not name is at its default.
+Effect makeModule(const Settings& settings) {
+    static const host::Module module(SONADRIFT_BUNDLE);
+    const auto instance = std::make_shared<host::Instance>(module.createComponent());
+    instance->start({.rateHz = sampleRateHz, .blockFrames = blockFrames});
+    for (const auto& [title, plain] : settings)
+        instance->setPlain(instance->parameterTitled(title).id, plain);
 
-    Shifter shifter;
-    std::array<double, kNumModTargets> controls{1, 0, 0, 0.5, 1, 0.5, 0.5, 1, 1};
-    std::array<Samples, kNumModTargets> curves{};
-};
-
-Effect makeFifthUp(PitchFlags mode) {
-    return [chain = std::make_shared<Chain>(mode, fifthSemitones)](Block& block) {
-        Samples left, right;
-        std::ranges::copy(block[kLeftChannel], left.begin());
-        std::ranges::copy(block[kRightChannel], right.begin());
-        chain->process(left.data(), right.data(), {});
-        std::ranges::copy(left, block[kLeftChannel].begin());
-        std::ranges::copy(right, block[kRightChannel].begin());
+    return [instance](Block& block) {
+        std::array channels{block[0].data(), block[1].data()};
+        vst3::BusBuffers bus{channels.size(), 0, channels.data()};
+        vst3::ProcessData data{};
+        data.numSamples = blockFrames;
+        data.numInputs = data.numOutputs = 1;
+        data.inputs = data.outputs = &bus;
+        instance->process(data);
     };
 }
 
+Effect makeSynchronous() {
+    return makeModule({{"Shift", fifthPercent}});
+}
+
+Effect makeAsynchronous() {
+    constexpr double asyncForward = 4;
+    return makeModule({{"Shift", fifthPercent}, {"Mode", asyncForward}});
+}
+
+// Both sets at work, an octave apart, with LFO 1 on their pitch and their filter's frequency.
 Effect makeMidSide() {
-    const auto makeChain = [](double semitones) {
-        auto chain = std::make_shared<Chain>(PitchFlags{.sync = true}, semitones);
-        chain->shifter.setFilterType(EQ::Type::lowPass, 8);
-        chain->shifter.setDelayMode(Shifter::kModern);
-        chain->controls[kTargetFreq] = std::log(3000.0 / 20) / std::log(1100.0);
-        chain->controls[kTargetFeedback] = 0.8;
-        return chain;
-    };
-    return [a = makeChain(fifthSemitones), b = makeChain(fifthSemitones - 12), cycles = 0.0](Block& block) mutable {
-        Samples mid, side, lfo;
-        for (int i = 0; i < blockFrames; ++i) {
-            mid[i] = block[kLeftChannel][i] + block[kRightChannel][i];
-            side[i] = block[kLeftChannel][i] - block[kRightChannel][i];
-            cycles += 0.5 / sampleRateHz;
-            lfo[i] = 4 * std::abs(cycles - std::floor(cycles) - 0.5) - 1;
-        }
-        a->process(mid.data(), nullptr, lfo);
-        b->process(side.data(), nullptr, lfo);
-        for (int i = 0; i < blockFrames; ++i) {
-            block[kLeftChannel][i] = static_cast<float>(0.5 * (mid[i] + side[i]));
-            block[kRightChannel][i] = static_cast<float>(0.5 * (mid[i] - side[i]));
-        }
-    };
+    constexpr double midSide = 2;
+    constexpr double lowPass48 = 2;
+    constexpr double modern = 2;
+
+    Settings settings{{"Stereo Mode", midSide}, {"Shift", fifthPercent}, {"Shift 2", fifthPercent - 100}};
+    for (const auto& [title, plain] : Settings{{"FiltType", lowPass48},
+                                               {"Freq", 3000},
+                                               {"DelayMode", modern},
+                                               {"Feedback", 60},
+                                               {"Mod 1->2", 10},
+                                               {"Mod 1->5", 10}}) {
+        settings.emplace_back(title, plain);
+        settings.emplace_back(title + " 2", plain);
+    }
+    return makeModule(settings);
 }
 
 Effect makeYardstick() {
@@ -86,7 +71,7 @@ Effect makeYardstick() {
                                     1, std::exp2(fifthSemitones / 12));
     stretcher->setMaxProcessSize(blockFrames);
     return [stretcher](Block& block) {
-        const std::array channels{block[kLeftChannel].data(), block[kRightChannel].data()};
+        const std::array channels{block[0].data(), block[1].data()};
         stretcher->process(channels.data(), blockFrames, false);
         while (stretcher->available() >= blockFrames)
             stretcher->retrieve(channels.data(), blockFrames);
@@ -98,8 +83,8 @@ Effect makeYardstick() {
 const Case yardstick{"Rubber Band R2, a fifth up", makeYardstick, 1};
 
 const std::vector<Case> cases{
-    {"Sync Fwd New, a fifth up", [] { return makeFifthUp({.sync = true}); }, 6},
-    {"Async Fwd, a fifth up", [] { return makeFifthUp({}); }, 12},
+    {"Sync Fwd New, a fifth up", makeSynchronous, 6},
+    {"Async Fwd, a fifth up", makeAsynchronous, 12},
     {"M+S, 48dB LPF, feedback, LFO", makeMidSide, 2.5},
 };
 
