@@ -14,6 +14,15 @@ string(TOLOWER "${CMAKE_SYSTEM_NAME}" system)
 # GCC 12 sees overlapping copies that do not exist inside std::string, in GoogleTest as much as here.
 add_compile_options($<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-restrict>)
 
+# For every target, GoogleTest included: the sanitizers see only half of what happens in a mixed program.
+set(SONADRIFT_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=")
+if(SONADRIFT_SANITIZERS)
+    add_compile_options(-O1 -gline-tables-only -fno-omit-frame-pointer
+        -fsanitize=${SONADRIFT_SANITIZERS} -fno-sanitize-recover=all)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=${SONADRIFT_SANITIZERS})
+endif()
+
 add_library(sonadrift_options INTERFACE)
 target_include_directories(sonadrift_options INTERFACE "${PROJECT_SOURCE_DIR}")
 target_compile_options(sonadrift_options INTERFACE

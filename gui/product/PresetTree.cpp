@@ -139,7 +139,7 @@ std::optional<PresetEntry> readBankFile(const fs::path& file, std::string_view t
     const auto isNamed = [](const PresetEntry& preset) { return preset.name != emptyProgramName; };
     std::vector<PresetEntry> presets = takePresetsOf(parseChunk(*bytes).get());
     std::ranges::stable_sort(presets, comparePresetEntries);
-    std::ranges::stable_partition(presets, isNamed);
+    std::stable_partition(presets.begin(), presets.end(), isNamed);
 
     // In the menu, the unused slots would be a long tail of separators.
     PresetEntry bank = emptyCollection(title, listener);
