@@ -13,8 +13,8 @@ all:
 	@echo "Built build/linux/Sonadrift.vst3 and build/windows/Sonadrift.vst3"
 
 # IN= is a sound file of one's own; PRESET= is a factory program's name or number, or a preset file.
-OUT ?= build/demo.wav
-PRESET ?= 1
+OUT = build/demo.wav
+PRESET = Shimmer
 demo = build/linux/tools/host/demo/sonadrift_demo build/linux/Sonadrift.vst3 \
 	--bank "resources/Factory Bank.sdb" --preset "$(PRESET)" $(if $(IN),--in "$(IN)")
 

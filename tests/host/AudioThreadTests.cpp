@@ -1,6 +1,7 @@
 // The promises of the audio thread, while the effect is at its busiest.
 #include "tests/host/HeapWatch.h"
 #include "tests/host/ModuleFixture.h"
+#include "tools/host/EditorSession.h"
 
 #include <future>
 #include <set>
@@ -21,7 +22,11 @@ protected:
 };
 
 TEST_F(AudioThreadTest, NeverCallsTheHeap) {
-    for (const auto size : {vst3::SampleSize::float32, vst3::SampleSize::float64}) {
+    std::optional<host::EditorSession> editor;
+    for (const auto& [size, showsEditor] :
+         {std::pair{vst3::SampleSize::float32, false}, {vst3::SampleSize::float64, true}}) {
+        if (showsEditor)
+            editor.emplace(instance, loop);
         instance.start({.rateHz = 96'000, .blockFrames = 4096, .sampleSize = size});
         instance.outputChanges.clear();
         const Sound input = stereo(noise(9600));
@@ -75,11 +80,12 @@ TEST_F(AudioThreadTest, PlaysOnWhileTheHostLoadsSavesAndChangesItsMind) {
     });
 
     for (int round = 0; round < 6; ++round) {
+        const host::EditorSession editor(instance, loop);
         EXPECT_TRUE(instance.loadState(instance.saveState()));
         instance.selectProgram(round % 3);
         controller.setParamNormalized(pitchBendId, 0.1 * round);
         controller.setComponentHandler(round % 2 == 0 ? nullptr : &instance.handler);
-        loop.runFor(std::chrono::milliseconds(10));
+        loop.runFor(std::chrono::milliseconds(50));
     }
     wanted = false;
     EXPECT_TRUE(playing.get());
