@@ -81,7 +81,7 @@ IPluginFactory* vst3::acquireFactory() noexcept {
     if (currentFactory)
         currentFactory->addRef();
     else
-        guarded([] { currentFactory = new ModuleFactory; });
+        guarded([] { currentFactory = makeRef<ModuleFactory>().detach(); });
     return currentFactory;
 }
 

@@ -61,7 +61,7 @@ private:
     Ref<FUnknown> hostContext;
     std::unique_ptr<HostRunLoop> runLoop;
 
-    const BusList noBuses;
+    const BusList noBuses{};
     std::atomic<const BusList*> buses{&noBuses};
 
     std::atomic<IComponentHandler*> handler{nullptr}; // Holds a reference.

@@ -7,7 +7,7 @@ namespace sonadrift::test {
 class HeapWatch {
 public:
     HeapWatch();
-    ~HeapWatch();
+    ~HeapWatch(); // NOLINT(performance-trivially-destructible): on Windows it has something to undo.
     HeapWatch(const HeapWatch&) = delete;
     HeapWatch& operator=(const HeapWatch&) = delete;
 
