@@ -52,7 +52,7 @@ PlugEd::~PlugEd() {
 bool PlugEd::open(void* parentWindow) {
     close();
     openFromXml(parentWindow, "ui");
-    pendingChores = 0;
+    pendingChores = 0; // The layout does them all.
     shownPanel = panel;
     applyPanelLayout();
     return true;

@@ -24,6 +24,7 @@ int wholeNumberUpTo(int highest, float value) {
 
 } // namespace
 
+// By the time it is shown the sequencer may have moved on, so the effect is asked which program is current.
 void PlugEd::refreshProgram(int /*program*/) {
     request(kShowProgram);
 }

@@ -125,6 +125,8 @@ TEST_F(EditorSettings, TheLogoLeadsToTheButtonThatSavesTheNextInstancesBank) {
     setPlain(kGain, 50);
     click(kGUIAbout);
     clickInOverlay({210, 236});
+    click(kGUISetup);
+    EXPECT_FALSE(isShown(kGUIPrefsChange));
 
     const auto next = std::make_unique<Plug>(RecordingHost::callback, PlugEd::create);
     EXPECT_EQ(next->getProgram(), 3);
