@@ -1,3 +1,4 @@
+// How preset and bank files are read, and how the presets folder is scanned.
 #include "gui/product/PresetTree.h"
 
 #include "framework/NumberText.h"

@@ -1,3 +1,4 @@
+// From a typed note value to the entry of its menu. Each halving of the note is one step, or three for the delay.
 #include "gui/product/TypedNoteValues.h"
 
 #include "framework/NumberText.h"

@@ -86,7 +86,7 @@ TEST_F(EditorSettings, StickyTabsSelectUnderThePointerAndStaySoAfterReopening) {
 TEST_F(EditorSettings, ThePitchIsShownAndTypedInTheChosenUnit) {
     showSetB();
     setPlain(kPitchShift_b, 50);
-    CEQText& box = shown<CEQText>(kPitchShift_b);
+    auto& box = shown<CEQText>(kPitchShift_b);
     EXPECT_EQ(box.getText(), "+600");
 
     setOption(kPitchUnit, 1);
