@@ -1,5 +1,4 @@
-// The program's own malloc stands in front of the C library's for every library that it loads. The definitions are
-// weak, so that a sanitizer's come first; then it is the sanitizer that reports each call.
+// The program's own malloc stands in front of the C library's, for every library that the program loads.
 #include "tests/host/HeapWatch.h"
 
 #include <atomic>
@@ -23,30 +22,27 @@ void* __libc_realloc(void* memory, std::size_t size);
 void* __libc_memalign(std::size_t alignment, std::size_t size);
 void __libc_free(void* memory);
 
-[[gnu::weak, gnu::visibility("default")]] int
-__sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const void*, std::size_t), void (*onFree)(const void*));
-
-[[gnu::weak]] void* malloc(std::size_t size) noexcept {
+[[gnu::visibility("default")]] void* malloc(std::size_t size) noexcept {
     countCall();
     return __libc_malloc(size);
 }
 
-[[gnu::weak]] void* calloc(std::size_t count, std::size_t size) noexcept {
+[[gnu::visibility("default")]] void* calloc(std::size_t count, std::size_t size) noexcept {
     countCall();
     return __libc_calloc(count, size);
 }
 
-[[gnu::weak]] void* realloc(void* memory, std::size_t size) noexcept {
+[[gnu::visibility("default")]] void* realloc(void* memory, std::size_t size) noexcept {
     countCall();
     return __libc_realloc(memory, size);
 }
 
-[[gnu::weak]] void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
+[[gnu::visibility("default")]] void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
     countCall();
     return __libc_memalign(alignment, size);
 }
 
-[[gnu::weak]] void free(void* memory) noexcept {
+[[gnu::visibility("default")]] void free(void* memory) noexcept {
     countCall();
     __libc_free(memory);
 }
@@ -55,13 +51,7 @@ __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const void*, std::siz
 
 namespace sonadrift::test {
 
-HeapWatch::HeapWatch() {
-    [[maybe_unused]] static const bool hooked =
-        __sanitizer_install_malloc_and_free_hooks &&
-        __sanitizer_install_malloc_and_free_hooks([](const void*, std::size_t) { countCall(); },
-                                                  [](const void*) { countCall(); }) != 0;
-    callsBefore = heapCalls;
-}
+HeapWatch::HeapWatch() : callsBefore(heapCalls) {}
 
 HeapWatch::~HeapWatch() = default;
 
