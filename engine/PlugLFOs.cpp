@@ -40,8 +40,9 @@ private:
     double entriesPerSample;
 };
 
-// Years of music fit, and the fastest LFO still counts its entries in 64 bits.
+// Unlike samplesPerBeat, this is in double precision throughout.
 double songPositionSamples(const VstTimeInfo& time, double rateHz, double tempo) {
+    // Years of music fit, and the fastest LFO still counts its entries in 64 bits.
     constexpr double farthestSamples = 0x1p44;
     const double samples = rateHz * 60 / tempo * time.ppqPos;
     return std::abs(samples) < farthestSamples ? samples : 0;

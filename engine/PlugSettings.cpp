@@ -13,7 +13,7 @@ namespace sonadrift {
 namespace {
 
 // In the order of the menu of kMode.
-constexpr auto pitchModes = std::to_array<PitchFlags>({
+constexpr auto pitchModes = std::to_array<PitchMode>({
     {.sync = true},
     {.reverse = true, .sync = true},
     {.old = true, .sync = true},

@@ -11,18 +11,18 @@ void PitchCore::reset() noexcept {
     xfade = xfadeStep = resamplePhase = 0;
     resampler.reset();
     search.reset();
-    search.configure(flags.old, extraSyncRange, writeIndex);
+    search.configure(mode.old, extraSyncRange, writeIndex);
 }
 
-void PitchCore::setMode(PitchFlags newFlags, bool extraRange) noexcept {
-    if (newFlags == flags && extraRange == extraSyncRange)
+void PitchCore::setMode(PitchMode newMode, bool extraRange) noexcept {
+    if (newMode == mode && extraRange == extraSyncRange)
         return;
-    flags = newFlags;
+    mode = newMode;
     extraSyncRange = extraRange;
-    const int ringSize = flags.sync && !flags.semi ? shortRingFrames : longRingFrames;
+    const int ringSize = mode.sync && !mode.semi ? shortRingFrames : longRingFrames;
     ringMask = ringSize - 1;
     maxLag = 3 * ringSize / 4;
-    search.configure(flags.old, extraSyncRange, writeIndex);
+    search.configure(mode.old, extraSyncRange, writeIndex);
 }
 
 void PitchCore::beginBlock(std::span<const double> pitchCurve, std::span<const double> fadeTimeCurve) noexcept {
@@ -78,8 +78,8 @@ void PitchCore::setPitch(double newPitch) noexcept {
 
 int PitchCore::fadeFramesFor(double fadeTime) const noexcept {
     fadeTime = confine(fadeTime, 0, 1);
-    return flags.sync ? static_cast<int>(fadeTime * maxSyncFadeFrames)
-                      : std::max(minAsyncFadeFrames, static_cast<int>(fadeTime * maxAsyncFadeFrames));
+    return mode.sync ? static_cast<int>(fadeTime * maxSyncFadeFrames)
+                     : std::max(minAsyncFadeFrames, static_cast<int>(fadeTime * maxAsyncFadeFrames));
 }
 
 // A head that is heard alone hands over when it has fallen too far behind, or has only a fade's length left.
@@ -93,7 +93,7 @@ void PitchCore::spliceIfDue(int fadeFrames) noexcept {
         return;
 
     xfadeStep = (towardsB ? 1.0 : -1.0) / std::max(fadeFrames, 1);
-    const int distance = flags.sync ? search.findSplice() : 2 * fadeFrames;
+    const int distance = mode.sync ? search.findSplice() : 2 * fadeFrames;
     Head& next = towardsB ? headB : headA;
     if (count >= maxLag)
         next.position = (playing.position + distance) & ringMask;
@@ -112,14 +112,14 @@ void PitchCore::spliceIfDue(int fadeFrames) noexcept {
 void PitchCore::readHeads(std::span<Frame> frames) noexcept {
     if (frames.empty())
         return;
-    const int direction = flags.reverse ? -1 : 1;
+    const int direction = mode.reverse ? -1 : 1;
     int positionA = readPosition(headA);
     int positionB = readPosition(headB);
     double fade = xfade;
     for (Frame& frame : frames) {
         fade = confine(fade + xfadeStep, 0, 1);
         const auto [weightA, weightB] =
-            flags.geo ? geoCrossfade.at(fade, xfadeStep > 0) : CrossfadeWeights{1 - fade, fade};
+            mode.geo ? geoCrossfade.at(fade, xfadeStep > 0) : CrossfadeWeights{1 - fade, fade};
         frame = weightA * pitchRing[positionA & ringMask] + weightB * pitchRing[positionB & ringMask];
         positionA += direction;
         positionB += direction;
@@ -146,7 +146,7 @@ int PitchCore::framesInHand(const Head& head) const noexcept {
     const int beyondReach = ringMask - lag - Resampler::maxRunSamples;
     if (lag == 0 || beyondReach < 0)
         return 0;
-    return flags.reverse ? beyondReach : lag;
+    return mode.reverse ? beyondReach : lag;
 }
 
 // Errs on the low side. Until a fade has moved off its end, the splice that started it is due again.

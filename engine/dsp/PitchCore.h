@@ -16,14 +16,14 @@
 
 namespace sonadrift {
 
-struct PitchFlags {
+struct PitchMode {
     bool old = false;     // With sync: the search goes by the raw correlation.
     bool reverse = false; // The heads play backwards.
     bool sync = false;    // Splices go to where the signal matches itself, rather than a fixed distance away.
     bool geo = false;     // The crossfade dips in the middle, and every head plays a grain of fixed length.
     bool semi = false;    // With sync: the heads run for long before they splice.
 
-    friend bool operator==(PitchFlags, PitchFlags) = default;
+    friend bool operator==(PitchMode, PitchMode) = default;
 };
 
 // [audio thread] Only construction allocates. Settings change between blocks.
@@ -32,7 +32,7 @@ public:
     explicit PitchCore(const Kernels& kernels);
 
     void reset() noexcept;
-    void setMode(PitchFlags newFlags, bool extraRange) noexcept; // The heads carry on from where they are.
+    void setMode(PitchMode newMode, bool extraRange) noexcept; // The heads carry on from where they are.
     void setAliasing(double amount) noexcept { resampler.setAliasing(amount); }
     int position() const noexcept { return writeIndex; }
 
@@ -61,14 +61,14 @@ private:
     void spliceIfDue(int fadeFrames) noexcept;
     void readHeads(std::span<Frame> frames) noexcept;
 
-    bool playsGrains() const noexcept { return flags.reverse || flags.geo; }
+    bool playsGrains() const noexcept { return mode.reverse || mode.geo; }
     int lagPerSample() const noexcept { return playsGrains() ? 0 : 1; } // What each input frame adds to a count.
-    int readPosition(const Head& head) const noexcept { return flags.reverse ? head.base + head.count : head.position; }
+    int readPosition(const Head& head) const noexcept { return mode.reverse ? head.base + head.count : head.position; }
     const Head* soloHead() const noexcept;
     int framesInHand(const Head& head) const noexcept;
     int framesLeftOfFade() const noexcept;
 
-    PitchFlags flags;
+    PitchMode mode;
     bool extraSyncRange = false;
     int ringMask = longRingFrames - 1;
     int maxLag = 3 * longRingFrames / 4;
@@ -94,7 +94,7 @@ private:
 };
 
 inline Frame PitchCore::pitchStep(Frame input) noexcept {
-    if (flags.sync)
+    if (mode.sync)
         search.track(input[kLeftChannel] + input[kRightChannel]);
     pitchRing[writeIndex & ringMask] = input;
     writeIndex = (writeIndex + 1) & ringMask;

@@ -69,7 +69,7 @@ void Shifter::setRouting(int newTopology, int mixesToFilter, int newGainPoint) n
 // Flattened, because a call per stage and sample would cost as much as the stages do.
 [[gnu::flatten]] void Shifter::process(double* left, double* right, int frames, const ControlCurves& curves) noexcept {
     stereo = right != nullptr;
-    core.setMode(pitchFlags, extraSyncRange);
+    core.setMode(pitchMode, extraSyncRange);
     core.beginBlock(std::span(curves[kTargetPitch], frames), std::span(curves[kTargetFadeTime], frames));
     for (int i = 0; i < frames; ++i) {
         if (core.position() % filterUpdateSamples == 0)

@@ -50,7 +50,7 @@ public:
     // [audio thread, between blocks] None of these allocates.
     void setGlobalParams(double aliasing, double distortionAmount, double delaySmoothPerSample) noexcept;
     void setFilterType(EQ::Type type, int order) noexcept;
-    void setPitchMode(PitchFlags flags) noexcept { pitchFlags = flags; }
+    void setPitchMode(PitchMode mode) noexcept { pitchMode = mode; }
     void setExtraSyncRange(bool on) noexcept { extraSyncRange = on; }
     void setDelayMode(int mode) noexcept { delayMode = mode; } // An unknown mode leaves the delay silent.
 
@@ -88,7 +88,7 @@ private:
     Aligned align(const Aligned& now) noexcept;
     Frame amplifyAt(GainPoint point, Frame signal, double gain) const noexcept;
 
-    PitchFlags pitchFlags;
+    PitchMode pitchMode;
     bool extraSyncRange = false;
     int delayMode = kNumDelayModes;
     Topology topology = kFilterAfterDelay;

@@ -10,7 +10,7 @@ namespace {
 
 TEST(Pitch, LandsOnTheNoteAsCloselyAsItsModeAllows) {
     const struct {
-        PitchFlags mode;
+        PitchMode mode;
         double semitones, centsOff, withinCents, withinDb;
     } cases[] = {
         {{.sync = true}, -12, 0, 2, 1},
@@ -66,7 +66,7 @@ TEST(Pitch, WhatIsShiftedBeyondTheBandIsRemovedUnlessAliasingIsAskedFor) {
 
 struct Patch {
     const char* name;
-    PitchFlags mode;
+    PitchMode mode;
     double semitones;
     double fadeTime;
     EQ::Type filter;
