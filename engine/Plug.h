@@ -112,6 +112,7 @@ private:
     JSONTree toJSON(bool isPreset) override;
     JSONTree fromJSON(std::string_view text, bool isPreset) override;
     bool holdsState(const JSONNode& root, bool isPreset) const override;
+    bool holdsProgram(const JSONNode& object) const override;
     void programToJSON(JSONNode& object, int program) const override;
     void sequencerFromJSON(const JSONNode& bank);
 

@@ -90,10 +90,14 @@ JSONTree Plug::fromJSON(std::string_view text, bool isPreset) {
 }
 
 bool Plug::holdsState(const JSONNode& root, bool isPreset) const {
-    const auto holdsCurve = [&root](std::string_view key) { return getJSONString(&root, key) != nullptr; };
     return PlugBaseJSON::holdsState(root, isPreset) ||
-           getJSONArraySize(getJSONObjectItem(&root, isPreset ? guiParametersKey : "settings")) > 0 ||
-           (isPreset && std::ranges::any_of(curveKeys, holdsCurve));
+           (!isPreset && getJSONArraySize(getJSONObjectItem(&root, "settings")) > 0);
+}
+
+bool Plug::holdsProgram(const JSONNode& object) const {
+    const auto holdsCurve = [&object](std::string_view key) { return getJSONString(&object, key) != nullptr; };
+    return PlugBaseJSON::holdsProgram(object) || getJSONArraySize(getJSONObjectItem(&object, guiParametersKey)) > 0 ||
+           std::ranges::any_of(curveKeys, holdsCurve);
 }
 
 void Plug::programFromJSON(const JSONNode& object, int program) {

@@ -95,11 +95,26 @@ JSONTree PlugBaseJSON::fromJSON(std::string_view text, bool isPreset) {
 }
 
 bool PlugBaseJSON::holdsState(const JSONNode& root, bool isPreset) const {
-    const auto hasEntries = [&root](std::string_view key) {
-        return getJSONArraySize(getJSONObjectItem(&root, key)) > 0;
+    const auto anyIn = [&](std::string_view key, bool (PlugBaseJSON::*holds)(const JSONNode&) const) {
+        const JSONNode* list = getJSONObjectItem(&root, key);
+        return list && std::ranges::any_of(list->children, [&](const JSONTree& each) { return (this->*holds)(*each); });
     };
-    return isPreset ? hasEntries("parameters") || getJSONString(&root, "name")
-                    : hasEntries("presets") || hasEntries("ab");
+    return isPreset ? holdsProgram(root)
+                    : anyIn("presets", &PlugBaseJSON::holdsProgram) || anyIn("ab", &PlugBaseJSON::holdsValues);
+}
+
+bool PlugBaseJSON::holdsProgram(const JSONNode& object) const {
+    return holdsValues(object) || getJSONString(&object, "name");
+}
+
+bool PlugBaseJSON::holdsValues(const JSONNode& object) const {
+    if (getJSONArraySize(getJSONObjectItem(&object, "parameters")) == 0)
+        return false;
+    for (int index = 0; index < kNumParams; ++index) {
+        if (storedValue(object, index))
+            return true;
+    }
+    return false;
 }
 
 void PlugBaseJSON::bankFromJSON(const JSONNode& root) {

@@ -28,8 +28,9 @@ protected:
     virtual void programToJSON(JSONNode& object, int program) const;
     virtual void abSlotToJSON(JSONNode& object, int slot) const;
 
-    virtual JSONTree fromJSON(std::string_view text, bool isPreset); // Null when nothing was loaded.
-    virtual bool holdsState(const JSONNode& root, bool isPreset) const;
+    virtual JSONTree fromJSON(std::string_view text, bool isPreset);    // Null when nothing was loaded.
+    virtual bool holdsState(const JSONNode& root, bool isPreset) const; // Whether it has anything to load.
+    virtual bool holdsProgram(const JSONNode& object) const;
     virtual void beginFromJSON(const JSONNode& /*root*/) {}
     virtual void abSlotFromJSON(const JSONNode& object, int slot);
     virtual float valueFromJSON(int /*index*/, double value) const { return static_cast<float>(value); }
@@ -39,6 +40,7 @@ protected:
     void valuesFromJSON(const JSONNode& object, ProgramRecord& record, int valueCount) const;
 
 private:
+    bool holdsValues(const JSONNode& object) const;
     bool loadText(std::string_view text, bool isPreset);
     void namedProgramToJSON(JSONNode& object, int program) const;
     void namedProgramFromJSON(const JSONNode& object, int program);

@@ -129,6 +129,8 @@ TEST(State, WhatCannotBeLoadedIsReportedAndChangesNothing) {
         {"nested too deeply",
          R"({"presets":[{"name":"Deep"}],"x":)" + std::string(300, '[') + std::string(300, ']') + "}"},
         {"nothing in it", "{}"},
+        {"lists of something else", R"({"presets":[1,{}],"ab":[{"name":"A slot has none"}]})"},
+        {"another effect's parameters", R"({"presets":[{"parameters":{"cutoff":0.5}}]})"},
         {"a preset", effect.getChunk(true)},
     };
     for (const auto& [name, chunk] : cases) {
