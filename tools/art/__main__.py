@@ -8,8 +8,8 @@ from pathlib import Path
 import backgrounds
 import controls
 import description
+from bitmap_font import LARGE_FONT, SMALL_FONT
 from bitmaps import Bitmap
-from pixel_font import LARGE_FONT, SMALL_FONT
 
 RESOURCES = Path(__file__).resolve().parents[2] / "resources"
 

@@ -6,10 +6,10 @@ import layout
 import shapes
 import theme
 from backgrounds import bar_piece
+from bitmap_font import SMALL_FONT
 from bitmaps import Bitmap
 from canvas import LEFT, Canvas, film_strip, on_circle
 from geometry import Rect
-from pixel_font import SMALL_FONT
 from shapes import BLACK, WHITE
 from theme import faded
 
