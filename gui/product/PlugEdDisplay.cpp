@@ -96,6 +96,9 @@ void PlugEd::showAllParameters() {
 }
 
 void PlugEd::showProgram() {
+    // A drag that went on would bend the new program's curve, and no undo brings a curve back.
+    forAllControls<BezierGraph>([](BezierGraph& graph) { graph.abandonDrag(); });
+
     for (int id = kGUISavedParams; id < kGUIEndOfSavedParams; ++id)
         setParameter(id, plug.getParameter(id));
     showPresetName();

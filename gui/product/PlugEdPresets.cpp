@@ -36,11 +36,7 @@ int PlugEd::rootEntryOf(int program) const {
 }
 
 void PlugEd::rebuildPresetMenu(CPresetMenu& menu) {
-    // A pop-up that stayed open would go on offering the entries and nodes that are about to go.
-    if (menu.hasFocus())
-        getFrame()->setFocusView(nullptr);
-
-    menu.removeAllEntry();
+    menu.removeAllEntry(); // First, because it also closes a pop-up that still offers the old tree's nodes.
     currentBank = nullptr;
     presetTree = createJSONObject();
     menu.setNode(presetTree.get());

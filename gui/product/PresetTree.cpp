@@ -25,6 +25,16 @@ constexpr std::string_view untitledName = "Untitled";
 constexpr int maxScannedFolders = 2000;
 constexpr std::size_t maxFolderDepth = 32;
 
+// A few kilobytes of file can unpack to a hundred megabytes of tree. This is room for some 400 full banks.
+constexpr std::size_t maxTreeBytes = std::size_t{512} << 20;
+
+std::size_t bytesHeldBy(const JSONNode& node) {
+    std::size_t bytes = sizeof(node) + node.key.size() + node.text.size();
+    for (const JSONTree& child : node.children)
+        bytes += bytesHeldBy(*child);
+    return bytes;
+}
+
 JSONTree parseChunk(std::string_view chunk) {
     return parseJSON(unzipChunk(chunk).text);
 }
@@ -86,8 +96,17 @@ private:
             scan(*folder.node, folder.submenu.get(), path);
             return folder;
         }
-        if (!fs::is_regular_file(status))
+        if (!fs::is_regular_file(status) || treeBytes >= maxTreeBytes)
             return std::nullopt;
+
+        auto entry = readEntry(path, label, extension);
+        if (entry)
+            treeBytes += bytesHeldBy(*entry->node);
+        return entry;
+    }
+
+    std::optional<PresetEntry> readEntry(const fs::path& path, const std::string& label,
+                                         std::string_view extension) const {
         if (extension == bankExtension)
             return readBankFile(path, label, listener);
         if (JSONTree preset = extension == presetExtension ? readPresetFile(path) : nullptr)
@@ -107,6 +126,7 @@ private:
     CControlListener* listener;
     std::vector<fs::path> ancestors;
     int scannedFolders = 0;
+    std::size_t treeBytes = 0;
 };
 
 } // namespace

@@ -107,15 +107,19 @@ CMouseEventResult BezierGraph::onMouseDown(CPoint where, CButtons buttons) {
         reportEdit();
         return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
     }
-    if ((buttons & (kRButton | kApple)) != 0)
+    if ((buttons & (kRButton | kApple)) != 0) {
         openContextMenu(where);
+        return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
+    }
+
+    dragAbandoned = false;
     if (squaredDistance > grabDistancePx * grabDistancePx)
         selectedHandle = noHandle;
     return selectedHandle == noHandle ? kMouseEventHandled : onMouseMoved(where, buttons);
 }
 
 CMouseEventResult BezierGraph::onMouseMoved(CPoint where, CButtons buttons) {
-    if ((buttons & (kLButton | kRButton)) == 0)
+    if (dragAbandoned || (buttons & (kLButton | kRButton)) == 0)
         return kMouseEventNotImplemented;
     curve.lock()->movePoint(selectedHandle, snapToGrid(toCurvePoint(where)));
     reportEdit();

@@ -24,6 +24,7 @@ public:
     void setCurveText(std::string_view text);
     void setPhase(float degrees);
     void setPlayPosition(float cycles);
+    void abandonDrag() { dragAbandoned = true; } // The mouse edits nothing more until its next press.
 
     void draw(CDrawContext& context) override;
     CMouseEventResult onMouseDown(CPoint where, CButtons buttons) override;
@@ -60,6 +61,7 @@ private:
     float playPositionCycles = 0;
     BezierPoint menuPoint;
     int selectedHandle = noHandle; // May go stale when the effect replaces the curve; the curve checks every handle.
+    bool dragAbandoned = false;
     bool needsRender = true;
     CDIB curveLayer; // Everything but the cursor, which is all that changes from tick to tick.
     COptionMenu contextMenu;

@@ -28,6 +28,8 @@ bool CPresetMenu::attached(CViewContainer& parent) {
 }
 
 void CPresetMenu::setPresetName(std::string_view name) {
+    if (nameBox.isEditing())
+        nameBox.looseFocus();
     nameBox.setText(name);
     setDirty(true);
 }

@@ -16,6 +16,7 @@ public:
                 const std::shared_ptr<CDIB>& background);
 
     // The name shows for as long as the value is noEntry; otherwise the current entry's title does.
+    // A name that is being typed is dropped, for it was meant for the preset that has just been replaced.
     void setPresetName(std::string_view name);
     const std::string& getPresetName() const { return nameBox.getText(); }
 

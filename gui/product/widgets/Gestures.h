@@ -17,9 +17,10 @@ constexpr bool asksToType(CButtons buttons) {
     return (buttons & kRButton) != 0 || holdsAll(buttons, kLButton | kApple);
 }
 
-// [window's thread]
-void reportAsEdit(CControl& control); // The host sees one whole edit.
-bool turnByWheel(CControl& control, CPoint where, float notches,
-                 CButtons buttons); // False when the turn is not for it.
+// [window's thread] The host sees one whole edit.
+void reportAsEdit(CControl& control);
+
+// [window's thread] False when the turn is not for this control.
+bool turnByWheel(CControl& control, CPoint where, float notches, CButtons buttons);
 
 } // namespace sonadrift

@@ -154,6 +154,22 @@ TEST_F(EditorPages, ADraggedPointSnapsToTheGridAndMakesTheShapeCustom) {
     EXPECT_NEAR(joint.y, 277 * 0.25, 0.01);
 }
 
+TEST_F(EditorPages, ADragOnTheCurveEndsWithItsProgram) {
+    const std::string sine = curveText(0);
+    user.press(onGraph(0, {218, 138}));
+    user.moveTo(onGraph(0, {250, 100}));
+    const std::string drawn = curveText(0);
+
+    plug.setProgram(1);
+    user.moveTo(onGraph(0, {300, 50}));
+    user.release();
+    EXPECT_EQ(curveText(0), sine);
+    EXPECT_EQ(plug.getParameter(kGUILFOShape1), float{kShapeSine});
+
+    plug.setProgram(0);
+    EXPECT_EQ(curveText(0), drawn);
+}
+
 TEST_F(EditorPages, ACurveTravelsFromOneLFOToAnotherByCopyAndPaste) {
     choose(kGUILFOShape1, "Square");
     chooseOnGraph(0, "Copy");

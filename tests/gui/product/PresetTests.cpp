@@ -131,6 +131,18 @@ TEST_F(Presets, TheScanEndsAtALinkThatLeadsBackAndFollowsOneThatDoesNot) {
     EXPECT_NE(getJSONObjectItem(getJSONObjectItem(tree.get(), "Linked"), "Two"), nullptr);
 }
 
+TEST_F(Presets, SmallFilesThatUnpackToGigabytesAreNotAllKept) {
+    std::string padding(2 * (maxJSONValues - 10) - 1, ',');
+    for (std::size_t position = 0; position < padding.size(); position += 2)
+        padding[position] = '0';
+    const StateChunk bloated = zipChunk(R"({"parameters": {}, "padding": [)" + padding + "]}");
+    for (int file = 0; file < 20; ++file)
+        desk.write(std::to_string(file) + ".sdi", bloated);
+
+    const int kept = getJSONArraySize(editor.scanPresetFolder(desk.path()).get());
+    EXPECT_TRUE(kept > 0 && kept < 10) << kept;
+}
+
 TEST_F(Presets, AProgramsEntrySelectsAndTicksThatProgramDespiteGaps) {
     namePrograms({"-", "One", "-", "-", "Four", "Five"});
     openBox();
@@ -170,6 +182,20 @@ TEST_F(Presets, ATypedNameRenamesTheProgramAndListsIt) {
     EXPECT_EQ(plug.getProgramNameIndexed(0, 7), "Mine");
     EXPECT_THAT(titles(), ElementsAre("First", "Mine"));
     EXPECT_THAT(ticked(), ElementsAre("Mine"));
+}
+
+TEST_F(Presets, ANameTypedForOneProgramNeverReachesAnother) {
+    namePrograms({"First", "Second"});
+    openBox();
+    for (const os::Key ending : {os::Key::enter, os::Key::escape}) {
+        plug.setProgram(0);
+        user.click(at(kGUIPresetMenu), kRButton);
+        user.type("Mine");
+        plug.setProgram(1);
+        user.key(ending);
+        EXPECT_THAT(programNames(), ElementsAre("First", "Second"));
+        EXPECT_EQ(shownName(), "Second");
+    }
 }
 
 TEST_F(Presets, APresetAtTheTopOfTheFolderLoadsIntoTheCurrentProgram) {

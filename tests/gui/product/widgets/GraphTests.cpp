@@ -85,7 +85,7 @@ TEST_F(CurveEditor, DragSurvivesACurveThatIsReplacedUnderIt) {
 
 TEST_F(CurveEditor, CopiesAndPastesButKeepsTheCurveWhenTheTextIsNone) {
     const std::string wave = curve().toString();
-    chooseFromMenu("Copy");
+    chooseFromMenu("Copy", at(222, 140)); // Near enough to the joint to grab it.
     EXPECT_EQ(getClipboardText(), wave);
     EXPECT_EQ(takeLog(), Log{}) << "the host must hear of no edit, and the shape must not become Custom";
 
