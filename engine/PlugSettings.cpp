@@ -60,6 +60,13 @@ std::string percentText(float percent) {
     return formatFixed(percent, magnitude < 1 ? 2 : magnitude < 5 ? 1 : 0) + " %";
 }
 
+// A typed or stored value often lies a hair short of its whole cent, and must not lose that cent with its fraction.
+std::string centsText(float percent) {
+    constexpr float centsPerPercent = 12; // 100 % is an octave.
+    constexpr float slackCents = 0.01F;
+    return formatSigned(static_cast<int>(percent * centsPerPercent + std::copysign(slackCents, percent)));
+}
+
 } // namespace
 
 void Plug::onParametersChanged(bool /*all*/) {
@@ -110,9 +117,8 @@ void Plug::deriveChainSettings(ParameterSet set) noexcept {
 }
 
 std::string Plug::formatValue(int index, float normalized, bool cents) const {
-    constexpr float centsPerPercent = 12; // 100 % is an octave.
     if (cents && (index == kPitchShift || index == kPitchShift_b))
-        return formatSigned(static_cast<int>(normalizedToPlain(index, normalized) * centsPerPercent));
+        return centsText(normalizedToPlain(index, normalized));
     if (getParameterLabel(index) == "%")
         return percentText(normalizedToPlain(index, normalized));
     return PlugBaseJSON::formatValue(index, normalized, cents);

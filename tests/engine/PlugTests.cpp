@@ -179,5 +179,17 @@ TEST_F(PlugTest, ShowsSmallPercentagesWithDecimalsAndTheShiftInCents) {
         EXPECT_EQ(plug.formatValue(id, plug.plainToNormalized(id, plain), cents), text);
 }
 
+TEST_F(PlugTest, AShiftOfWholeCentsIsShownAsItWasTypedEvenAfterSaving) {
+    std::vector<int> misread;
+    for (int cents = -2400; cents <= 2400; ++cents) {
+        const float typed = plug.plainToNormalized(kPitchShift, static_cast<float>(cents) / 12);
+        for (const float value : {typed, storedPrecision(typed)}) {
+            if (std::stoi(plug.formatValue(kPitchShift, value, true)) != cents)
+                misread.push_back(cents);
+        }
+    }
+    EXPECT_EQ(misread, std::vector<int>{}) << misread.size() << " in all";
+}
+
 } // namespace
 } // namespace sonadrift::test
