@@ -14,10 +14,9 @@ constexpr int largestBlockFrames = 8192;
 class SoakTest : public ModuleFixture {
 protected:
     void restart(double rate) {
-        const int channels = dice.oneIn(4) ? 1 : 2;
+        channels = dice.oneIn(4) ? 1 : 2;
         const auto sampleSize = dice.oneIn(2) ? vst3::SampleSize::float32 : vst3::SampleSize::float64;
         instance.start({rate, largestBlockFrames, channels, sampleSize});
-        block.resize(channels);
         instance.transport->tempo = dice.between(20, 999);
         instance.transport->position = 64 * dice.fraction() - 8;
     }
@@ -37,6 +36,7 @@ protected:
 
     // Answers the number of frames.
     int playBlock() {
+        Sound& block = channels == 1 ? monoBlock : stereoBlock;
         const int frames = dice.oneIn(2) ? dice.below(largestBlockFrames + 1) : dice.below(40);
         const double level = dice.oneIn(5) ? 0 : dice.between(1e-3, 4);
         for (Signal& channel : block) {
@@ -61,7 +61,9 @@ protected:
     }
 
     Dice dice{1};
-    Sound block;
+    int channels = 2;
+    Sound monoBlock{Signal(largestBlockFrames)}; // Kept, so that the test itself takes no more memory.
+    Sound stereoBlock = stereo(monoBlock[0]);
     std::ptrdiff_t unusableSamples = 0;
 };
 
