@@ -17,14 +17,6 @@ constexpr bool isDigit(char byte) {
     return byte >= '0' && byte <= '9';
 }
 
-constexpr bool isHighSurrogate(char32_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-constexpr bool isLowSurrogate(char32_t unit) {
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 class Reader {
 public:
     explicit Reader(std::string_view text) : rest(text.substr(0, text.find('\0'))) {}
@@ -172,11 +164,11 @@ private:
     // NUL and half a surrogate pair stand for nothing.
     void readCodePoint(std::string& text) {
         const char32_t unit = readCodeUnit();
-        if (isHighSurrogate(unit)) {
+        if (os::isHighSurrogate(unit)) {
             const char32_t low = take("\\u") ? readCodeUnit() : 0;
-            if (isLowSurrogate(low))
-                os::appendUtf8(text, 0x10000 + (unit - 0xD800) * 0x400 + (low - 0xDC00));
-        } else if (unit != 0 && !isLowSurrogate(unit)) {
+            if (os::isLowSurrogate(low))
+                os::appendUtf8(text, os::joinSurrogates(unit, low));
+        } else if (unit != 0 && !os::isLowSurrogate(unit)) {
             os::appendUtf8(text, unit);
         }
     }

@@ -1,25 +1,13 @@
 #include "gui/framework/XmlText.h"
 
 #include "gui/framework/XmlScanner.h"
+#include "platform/os/Utf8.h"
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
 
 namespace sonadrift {
 namespace {
-
-// References may name numbers beyond the last character, so sequences run to the six bytes that 31 bits need.
-void appendSequence(std::string& text, std::uint32_t code) {
-    if (code < 0x80) {
-        text += static_cast<char>(code);
-        return;
-    }
-    const int continuations = (static_cast<int>(std::bit_width(code)) - 2) / 5;
-    text += static_cast<char>(0xFFU << (7 - continuations) | code >> (6 * continuations));
-    for (int shift = 6 * (continuations - 1); shift >= 0; shift -= 6)
-        text += static_cast<char>(0x80 | (code >> shift & 0x3F));
-}
 
 std::string withLineFeeds(std::string_view text) {
     std::string result;
@@ -104,7 +92,7 @@ std::string decodeXmlText(std::string_view text, const XmlEntities& entities, Xm
         const auto entity = name && character == entityMark ? entities.find(*name) : entities.end();
         if (number) {
             pending.skip(name->size() + 1);
-            appendSequence(decoded, *number);
+            os::appendUtf8(decoded, *number);
         } else if (entity != entities.end() && budget.payFor(entity->second)) {
             pending.skip(name->size() + 1);
             pending.putBack(entity->second);
@@ -148,10 +136,10 @@ std::string convertUtf16ToUtf8(std::string_view markedText) {
     std::string converted;
     for (std::size_t index = 1; index < unitCount; ++index) {
         std::uint32_t code = unit(index);
-        const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
+        const bool isSurrogate = os::isHighSurrogate(code) || os::isLowSurrogate(code);
         if (isSurrogate && index + 1 < unitCount)
-            code = ((code & 0x3FF) << 10 | (unit(++index) & 0x3FF)) + 0x10000;
-        appendSequence(converted, code);
+            code = os::joinSurrogates(code, unit(++index));
+        os::appendUtf8(converted, code);
     }
     return converted;
 }

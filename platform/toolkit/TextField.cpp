@@ -26,17 +26,9 @@ CRect fieldRectFor(const CTextEdit& owner) {
         .movedInto(owner.getFrame()->getViewSize());
 }
 
-bool continuesCharacter(char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-bool isPrintable(char32_t character) {
-    return character >= U' ' && character != U'\x7F';
-}
-
 std::string printableFirstLine(std::string_view text) {
     std::string line(text.substr(0, text.find_first_of("\r\n")));
-    std::erase_if(line, [](unsigned char byte) { return !isPrintable(byte); });
+    std::erase_if(line, [](unsigned char byte) { return !os::isPrintable(byte); });
     return line;
 }
 
@@ -48,13 +40,13 @@ TextField::TextField(CTextEdit& owner)
 }
 
 std::size_t TextField::placeBefore(std::size_t place) const {
-    while (place > 0 && continuesCharacter(text[--place])) {
+    while (place > 0 && os::continuesCharacter(text[--place])) {
     }
     return place;
 }
 
 std::size_t TextField::placeAfter(std::size_t place) const {
-    while (place < text.size() && continuesCharacter(text[++place])) {
+    while (place < text.size() && os::continuesCharacter(text[++place])) {
     }
     return place;
 }
@@ -135,7 +127,7 @@ void TextField::typeCharacter(const VstKeyCode& key) {
     // Control with alt is how some keyboards reach their third row of characters.
     if ((key.modifier & (MODIFIER_CONTROL | MODIFIER_ALTERNATE)) == MODIFIER_CONTROL) {
         runShortcut(character);
-    } else if (isPrintable(character)) {
+    } else if (os::isPrintable(character)) {
         std::string encoded;
         os::appendUtf8(encoded, character);
         replaceSelection(encoded);

@@ -2,6 +2,7 @@
 #include "platform/os/Clipboard.h"
 
 #include "platform/os/Timer.h"
+#include "platform/os/Utf8.h"
 #include "platform/os/linux/XDesktop.h"
 
 #include <X11/Xatom.h>
@@ -32,13 +33,8 @@ bool isAscii(char byte) {
 
 std::string utf8FromLatin1(std::string_view text) {
     std::string utf8;
-    for (const char byte : text) {
-        const auto code = static_cast<unsigned char>(byte);
-        if (isAscii(byte))
-            utf8 += byte;
-        else
-            utf8 += {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
-    }
+    for (const unsigned char byte : text)
+        appendUtf8(utf8, byte);
     return utf8;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/os/SystemFont.h"
 
+#include "platform/os/Utf8.h"
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -41,15 +43,6 @@ std::string findFontFile() {
     return reinterpret_cast<const char*>(file);
 }
 
-char32_t takeCharacter(std::string_view& text) {
-    constexpr char32_t replacementCharacter = 0xFFFD;
-    FcChar32 character = 0;
-    const int length =
-        FcUtf8ToUcs4(reinterpret_cast<const FcChar8*>(text.data()), &character, static_cast<int>(text.size()));
-    text.remove_prefix(std::max(length, 1));
-    return length > 0 ? character : replacementCharacter;
-}
-
 class FreeTypeFont final : public SystemFont {
 public:
     bool load(const std::string& file, int sizePx);
@@ -67,7 +60,7 @@ private:
     };
 
     int ascentPx() const { return wholePixels(face->size->metrics.ascender); }
-    const Glyph& glyphOf(char32_t character);
+    const Glyph& takeGlyph(std::string_view& text);
 
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
     Owned<FT_FaceRec_, FT_Done_Face> face;
@@ -87,7 +80,9 @@ bool FreeTypeFont::load(const std::string& file, int sizePx) {
     return FT_Set_Pixel_Sizes(newFace, 0, sizePx) == 0;
 }
 
-const FreeTypeFont::Glyph& FreeTypeFont::glyphOf(char32_t character) {
+const FreeTypeFont::Glyph& FreeTypeFont::takeGlyph(std::string_view& text) {
+    constexpr char32_t replacementCharacter = 0xFFFD;
+    const char32_t character = takeCharacter(text).value_or(replacementCharacter);
     const auto [entry, isNew] = glyphs.try_emplace(character);
     Glyph& glyph = entry->second;
     if (!isNew || FT_Load_Char(face.get(), character, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
@@ -108,7 +103,7 @@ const FreeTypeFont::Glyph& FreeTypeFont::glyphOf(char32_t character) {
 int FreeTypeFont::measure(std::string_view text) {
     int width = 0;
     while (!text.empty())
-        width += glyphOf(takeCharacter(text)).advance;
+        width += takeGlyph(text).advance;
     return width;
 }
 
@@ -117,7 +112,7 @@ TextMask FreeTypeFont::render(std::string_view text) {
     line.coverage.resize(static_cast<std::size_t>(line.width) * line.height);
 
     for (int pen = 0; !text.empty();) {
-        const auto& [ink, left, top, advance] = glyphOf(takeCharacter(text));
+        const auto& [ink, left, top, advance] = takeGlyph(text);
         for (int y = std::max(-top, 0); y < std::min(ink.height, line.height - top); ++y) {
             for (int x = std::max(-pen - left, 0); x < std::min(ink.width, line.width - pen - left); ++x) {
                 std::uint8_t& coverage = line.coverage[(top + y) * line.width + pen + left + x];

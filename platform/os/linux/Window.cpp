@@ -1,5 +1,6 @@
 #include "platform/os/Window.h"
 
+#include "platform/os/Utf8.h"
 #include "platform/os/linux/XDesktop.h"
 
 #include <X11/Xutil.h>
@@ -44,11 +45,10 @@ MouseEvent mouseEventOf(const XButtonEvent& event) {
 
 // Xlib spells what a key types in the encoding of the host's locale. Answers 0 for a control character or none.
 char32_t printableCharacter(std::string_view typed) {
-    constexpr char32_t rubOut = 0x7F;
     char32_t character = 0;
     std::mbstate_t state{};
     std::mbrtoc32(&character, typed.data(), typed.size(), &state);
-    return character >= U' ' && character != rubOut ? character : 0;
+    return isPrintable(character) ? character : 0;
 }
 
 KeyEvent keyEventOf(XKeyEvent& event) {

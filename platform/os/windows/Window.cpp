@@ -1,5 +1,6 @@
 #include "platform/os/Window.h"
 
+#include "platform/os/Utf8.h"
 #include "platform/os/windows/Native.h"
 #include "platform/os/windows/WheelRouting.h"
 
@@ -266,13 +267,11 @@ bool ChildWindow::wheelTurned(WPARAM turn, LPARAM screenPoint) {
 }
 
 void ChildWindow::characterTyped(wchar_t unit) {
-    constexpr wchar_t rubOut = 0x7F;
-    const wchar_t high = std::exchange(highSurrogate, IS_HIGH_SURROGATE(unit) ? unit : L'\0');
-    if (unit < L' ' || unit == rubOut || highSurrogate != 0 || (IS_LOW_SURROGATE(unit) && high == 0))
+    const wchar_t high = std::exchange(highSurrogate, isHighSurrogate(unit) ? unit : L'\0');
+    if (!isPrintable(unit) || highSurrogate != 0 || (isLowSurrogate(unit) && high == 0))
         return;
 
-    const char32_t character =
-        IS_LOW_SURROGATE(unit) ? 0x10000 + ((high - HIGH_SURROGATE_START) << 10) + (unit - LOW_SURROGATE_START) : unit;
+    const char32_t character = isLowSurrogate(unit) ? joinSurrogates(high, unit) : unit;
     listener.keyDown({character == U' ' ? Key::space : Key::none, character, heldKeys() & shiftKey});
 }
 
