@@ -24,9 +24,6 @@ public:
     void drawString(CDIB& target, int x, int y, std::string_view text, std::uint32_t colour, float alpha = 1) const;
     int getStringWidth(std::string_view text) const; // With the spacing after the last character.
 
-    int getCellWidth() const { return cellWidth; }
-    int getLineHeight() const { return lineHeight; }
-    int getSpacing() const { return spacing; }
     void setSpaceWidth(int width) { spaceWidth = width; }
 
 private:

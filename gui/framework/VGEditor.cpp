@@ -23,11 +23,6 @@ VGEditor::~VGEditor() {
         releaseBitmapCache();
 }
 
-bool VGEditor::open(void* parentWindow) {
-    AEffGUIEditor::open(parentWindow);
-    return false;
-}
-
 bool VGEditor::openFromXml(void* parentWindow, std::string_view resourceName) {
     createFrame(parentWindow, this);
     loadXmlResource(resourceName);
@@ -36,7 +31,6 @@ bool VGEditor::openFromXml(void* parentWindow, std::string_view resourceName) {
 
 void VGEditor::createFrame(void* parentWindow, iVSTFrameCallbackInterface* callback) {
     VGEditor::close();
-    VGEditor::open(parentWindow);
     setKnobMode(kLinearMode);
 
     // Whoever opens the editor shows the current values next, so older ones must not follow them.

@@ -44,7 +44,7 @@ public:
     explicit VGEditor(AudioEffectX& effect);
     ~VGEditor() override;
 
-    bool open(void* parentWindow) override; // Builds nothing and answers false; subclasses use one of the next two.
+    bool open(void* /*parentWindow*/) override { return false; } // Subclasses use one of the next two.
     bool openFromXml(void* parentWindow, std::string_view resourceName);
     void openGeneric(void* parentWindow, int fontBitmap); // A name, a dial and a value for each parameter.
     void close() override;

@@ -16,11 +16,6 @@ AEffGUIEditor::~AEffGUIEditor() {
     setFrame(nullptr);
 }
 
-bool AEffGUIEditor::open(void* parentWindow) {
-    parent = parentWindow;
-    return true;
-}
-
 void AEffGUIEditor::close() {
     setFrame(nullptr);
 }

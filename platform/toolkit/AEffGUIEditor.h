@@ -18,8 +18,7 @@ public:
     ~AEffGUIEditor() override;
 
     ERect getRect() const override { return rect; }
-    bool open(void* parentWindow) override; // Only records the parent; a subclass goes on to setFrame.
-    void close() override;                  // Safe from inside a listener.
+    void close() override; // Safe from inside a listener.
     bool isOpen() const override { return frame != nullptr; }
     void idle() override;
 
@@ -38,14 +37,11 @@ public:
 
 protected:
     void setRect(const ERect& newRect) { rect = newRect; }
-    void setFrame(std::shared_ptr<CFrame> newFrame); // Closes the one before it.
-    void* getParentWindow() const { return parent; }
-    bool isInIdle() const { return inIdle; }
+    void setFrame(std::shared_ptr<CFrame> newFrame); // How a subclass opens. Closes the one before it.
 
 private:
     os::OleScope ole;
     ERect rect;
-    void* parent = nullptr;
     std::shared_ptr<CFrame> frame;
     bool inIdle = false;
 };

@@ -10,7 +10,8 @@ namespace sonadrift {
 namespace {
 
 constexpr std::uint32_t full = 255;
-constexpr int maxLineWidthPx = 1000;
+constexpr int maxStrokeWidthPx = 1000;
+constexpr int maxTextWidthPx = 1000;
 
 // Each byte times factor / 255, rounded; two bytes share a multiplication.
 std::uint32_t scaled(std::uint32_t pixel, std::uint32_t factor) {
@@ -114,7 +115,7 @@ void CDrawContext::fillRoundRect(const CRect& rect, int radiusPx) {
 }
 
 void CDrawContext::strokeSmoothLine(CPoint from, CPoint to, float widthPx) {
-    if (!(widthPx > 0 && widthPx < maxLineWidthPx))
+    if (!(widthPx > 0 && widthPx < maxStrokeWidthPx))
         return;
 
     const int reachPx = static_cast<int>(widthPx / 2) + 1;
@@ -159,7 +160,7 @@ void CDrawContext::drawString(std::string_view text, CPoint point, bool /*antial
         return;
 
     const int sizePx = state.font->sizePx;
-    drawString(text, {point.x, point.y - 2 * sizePx, point.x + maxLineWidthPx, point.y + sizePx}, kLeftText);
+    drawString(text, {point.x, point.y - 2 * sizePx, point.x + maxTextWidthPx, point.y + sizePx}, kLeftText);
 }
 
 void CDrawContext::drawString(std::string_view text, const CRect& box, CHoriTxtAlign align) {

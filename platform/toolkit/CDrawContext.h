@@ -55,7 +55,6 @@ public:
     explicit CDrawContext(CBitmap& target);
     ~CDrawContext();
 
-    CPoint getOffset() const { return state.offset; }
     void addOffset(CPoint way) { state.offset = state.offset + way; }
     CRect getClipRect() const;
     void clipTo(const CRect& rect); // Only ever narrows the clip.

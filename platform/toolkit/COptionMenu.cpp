@@ -51,7 +51,6 @@ void COptionMenu::setValue(float newValue) {
 }
 
 CMouseEventResult COptionMenu::onMouseDown(CPoint /*where*/, CButtons buttons) {
-    lastButtons = buttons;
     if ((buttons & (kLButton | kRButton | kApple)) == 0)
         return kMouseEventNotHandled;
 

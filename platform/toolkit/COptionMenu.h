@@ -48,7 +48,6 @@ public:
 
     // The left, right or apple button begins an edit, which lasts until the pop-up has gone, and takes the focus.
     CMouseEventResult onMouseDown(CPoint where, CButtons buttons) override;
-    CButtons getLastButtons() const { return lastButtons; }
 
     // Opens the pop-up at the view's rectangle. Called directly, as for a context menu, it reports no edit.
     void takeFocus() override;
@@ -64,7 +63,6 @@ private:
     std::vector<CMenuItem> entries;
     SharedBitmap backgroundWhileOpen;
     int currentIndex = -1;
-    CButtons lastButtons = 0;
     bool choosing = false; // The pop-up is closing, but the edit has to stay open for the choice.
 };
 
