@@ -2,6 +2,7 @@
 #include "platform/toolkit/AEffGUIEditor.h"
 
 #include "platform/effect/Relaxed.h"
+#include "platform/os/BusyScope.h"
 
 #include <utility>
 
@@ -31,9 +32,8 @@ void AEffGUIEditor::idle() {
     if (!frame || inIdle)
         return;
 
-    inIdle = true;
+    const os::BusyScope scope(inIdle);
     frame->idle();
-    inIdle = false;
 }
 
 bool AEffGUIEditor::onKeyDown(const VstKeyCode& key) {

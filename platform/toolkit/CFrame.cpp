@@ -1,6 +1,7 @@
 // The frame's life, its picture and the views that it singles out. CFrameInput.cpp holds the mouse and the keys.
 #include "platform/toolkit/CFrame.h"
 
+#include "platform/os/BusyScope.h"
 #include "platform/toolkit/CControl.h"
 
 #include <utility>
@@ -136,7 +137,7 @@ void CFrame::repaint() {
     if (closed || painting)
         return;
 
-    painting = true;
+    const os::BusyScope busy(painting);
     collectDirtyViews(*this);
     for (const CRect& rect : std::exchange(invalidRects, {})) {
         const CRect area = rect.intersection(buffer.getBounds());
@@ -151,7 +152,6 @@ void CFrame::repaint() {
         if (window)
             window->show({area.left, area.top, area.width(), area.height()});
     }
-    painting = false;
 }
 
 os::Picture CFrame::picture() {

@@ -1,5 +1,6 @@
 #include "platform/os/RunLoop.h"
 
+#include "platform/os/BusyScope.h"
 #include "platform/os/linux/Subscription.h"
 
 #include <algorithm>
@@ -68,10 +69,10 @@ void Subscription::moveTo(RunLoop* newLoop) {
 
 void Subscription::onRunLoopEvent() {
     const std::shared_ptr<Callback> keptAlive = callback;
-    if (std::exchange(keptAlive->running, true))
+    if (keptAlive->running)
         return;
+    const BusyScope scope(keptAlive->running);
     keptAlive->function();
-    keptAlive->running = false;
 }
 
 } // namespace sonadrift::os

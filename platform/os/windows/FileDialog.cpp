@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr DWORD pollMs = 30;
+constexpr std::chrono::seconds closingPatience{5};
 
 std::optional<fs::path> runDialog(const FileRequest& request, HWND owner) {
     constexpr DWORD longestPath = 32'768;
@@ -63,9 +64,11 @@ BOOL CALLBACK dismiss(HWND window, LPARAM /*unused*/) {
 } // namespace
 
 struct FileDialog::State {
+    // The thread has a share in the state, because it may be left behind.
     static DWORD WINAPI run(void* context) {
         State& state = *static_cast<State*>(context);
-        state.chosen = runDialog(state.request, state.owner);
+        const std::shared_ptr<State> keptAlive = std::move(state.threadsShare);
+        calledByWindows([&] { state.chosen = runDialog(state.request, state.owner); });
         return 0;
     }
 
@@ -83,6 +86,7 @@ struct FileDialog::State {
     HWND owner = nullptr;
     Answer answer;
     std::optional<fs::path> chosen;
+    std::shared_ptr<State> threadsShare;
     HANDLE thread = nullptr;
     DWORD threadId = 0;
     std::optional<Timer> timer;
@@ -93,19 +97,28 @@ FileDialog::FileDialog(const FileRequest& request, void* ownerWindow, Answer ans
     state->request = request;
     state->owner = GetAncestor(static_cast<HWND>(ownerWindow), GA_ROOT);
     state->answer = std::move(answer);
-    state->thread = CreateThread(nullptr, 0, State::run, state.get(), 0, &state->threadId);
     state->timer.emplace(std::chrono::milliseconds(pollMs), [state = state.get()] { state->poll(); });
+    state->threadsShare = state;
+    state->thread = CreateThread(nullptr, 0, State::run, state.get(), 0, &state->threadId);
+    if (!state->thread)
+        state->threadsShare.reset();
 }
 
-// A closing dialog sends messages to its owner, which this thread must go on taking while it waits.
+// A closing dialog sends messages to its owner, which this thread must go on taking while it waits. One that will
+// not close, being stuck on a network drive or on an owner in another process, is left behind rather than hang the
+// host.
 FileDialog::~FileDialog() {
     state->timer.reset();
-    while (state->isRunning()) {
+    state->answer = nullptr;
+    const auto deadline = tickCount() + closingPatience;
+    while (state->isRunning() && tickCount() < deadline) {
         EnumThreadWindows(state->threadId, dismiss, 0);
         MsgWaitForMultipleObjects(1, &state->thread, FALSE, pollMs, QS_SENDMESSAGE);
         MSG unused;
         PeekMessageW(&unused, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     }
+    if (state->isRunning())
+        pinThisModule();
     if (state->thread)
         CloseHandle(state->thread);
 }

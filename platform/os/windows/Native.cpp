@@ -2,12 +2,23 @@
 
 namespace sonadrift::os {
 
-HMODULE thisModule() {
+namespace {
+
+HMODULE findThisModule(DWORD counting) {
     static constexpr wchar_t anchor = 0;
     HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, &anchor,
-                       &module);
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | counting, &anchor, &module);
     return module;
+}
+
+} // namespace
+
+HMODULE thisModule() {
+    return findThisModule(GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT);
+}
+
+void pinThisModule() {
+    findThisModule(GET_MODULE_HANDLE_EX_FLAG_PIN);
 }
 
 BITMAPINFO topDownFormat(int width, int height) {

@@ -1,6 +1,7 @@
 #include "platform/os/Timer.h"
 
-#include <windows.h>
+#include "platform/os/BusyScope.h"
+#include "platform/os/windows/Native.h"
 
 #include <algorithm>
 #include <mutex>
@@ -34,9 +35,9 @@ void CALLBACK Timer::State::tick(HWND /*window*/, UINT /*message*/, UINT_PTR id,
     const std::shared_ptr<State> state = find(id);
     if (!state) {
         KillTimer(nullptr, id); // Only its own thread can end a timer, and another thread has destroyed this one.
-    } else if (!std::exchange(state->running, true)) {
-        state->onTick();
-        state->running = false;
+    } else if (!state->running) {
+        const BusyScope scope(state->running);
+        calledByWindows(state->onTick);
     }
 }
 
@@ -48,14 +49,10 @@ Timer::Timer(std::chrono::milliseconds period, std::function<void()> onTick) : s
 }
 
 Timer::~Timer() {
-    if (state->thread == GetCurrentThreadId()) {
+    if (state->thread == GetCurrentThreadId())
         KillTimer(nullptr, state->id);
-    } else {
-        // One more tick is still to come, and it must find its procedure even if the host unloads the module first.
-        HMODULE pinned = nullptr;
-        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
-                           reinterpret_cast<const wchar_t*>(&State::list), &pinned);
-    }
+    else
+        pinThisModule(); // One more tick is still to come, and it must find its procedure.
     const std::scoped_lock lock(State::listMutex);
     std::erase(State::list, state);
 }

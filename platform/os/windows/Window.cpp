@@ -176,7 +176,9 @@ void ChildWindow::returnKeyboard() {
 
 LRESULT CALLBACK ChildWindow::procedure(HWND window, UINT message, WPARAM word, LPARAM number) {
     auto* self = std::bit_cast<ChildWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    const auto result = self ? self->handle(message, word, number) : std::nullopt;
+    std::optional<LRESULT> result;
+    if (self)
+        calledByWindows([&] { result = self->handle(message, word, number); });
     return result ? *result : DefWindowProcW(window, message, word, number);
 }
 

@@ -33,6 +33,14 @@ struct StrictLoop : os::RunLoop {
     std::map<Handler*, std::chrono::milliseconds> timers;
 };
 
+TEST(RunLoopLoan, GoesOnServingATimerThatHasThrown) {
+    StrictLoop loop;
+    const os::RunLoopLoan loan(loop);
+    const os::Timer timer(10ms, [] { throw std::bad_alloc(); });
+    EXPECT_THROW(loop.tick(), std::bad_alloc);
+    EXPECT_THROW(loop.tick(), std::bad_alloc);
+}
+
 TEST(RunLoopLoan, WakesATimerThatWasRestingAndLetsItRestAgain) {
     StrictLoop loop;
     int ticks = 0;

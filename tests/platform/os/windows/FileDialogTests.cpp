@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace sonadrift::test {
 namespace {
 
@@ -62,10 +64,29 @@ TEST_F(FileDialogTest, ClosesWithoutAnAnswerEvenWhileItAsksAboutReplacingAFile) 
     ASSERT_TRUE(loop.runUntil([&] { return !IsWindowEnabled(shown); }));
 
     dialog.reset();
+    EXPECT_TRUE(loop.runUntil([&] { return !IsWindow(shown) && IsWindowEnabled(ownerWindow()); }));
     loop.runFor(std::chrono::milliseconds(100));
     EXPECT_EQ(answers, 0);
-    EXPECT_FALSE(IsWindow(shown));
-    EXPECT_TRUE(IsWindowEnabled(ownerWindow()));
+}
+
+TEST_F(FileDialogTest, DoesNotHangTheHostWhenItIsStuck) {
+    proposeSaving("bank.sdb");
+    const HWND shown = dialogWindow();
+
+    // The procedure of a timer runs on the thread of its window, and holds that up until it is let go.
+    static std::atomic<bool> stuck;
+    const TIMERPROC getStuck = [](HWND window, UINT, UINT_PTR id, DWORD) {
+        KillTimer(window, id);
+        for (stuck = true; stuck;)
+            Sleep(10);
+    };
+    SetTimer(shown, 0x7000, 1, getStuck);
+    ASSERT_TRUE(loop.runUntil([] { return stuck.load(); }));
+
+    dialog.reset();
+    stuck = false;
+    EXPECT_TRUE(loop.runUntil([&] { return !IsWindow(shown); }));
+    EXPECT_EQ(answers, 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // What Windows asks of a window that lives in another program's process, and the hook that routes the wheel.
 #include "platform/os/MouseWheelHook.h"
+#include "platform/os/Timer.h"
 #include "tests/platform/os/WindowFixture.h"
 
 #include <windows.h>
@@ -40,6 +41,20 @@ TEST_F(ChildWindowTest, EndsADragWhenTheHostTakesThePointer) {
     SetCapture(parentHandle());
     EXPECT_TRUE(hears("capture lost"));
     ReleaseCapture();
+}
+
+TEST_F(ChildWindowTest, LetsNoExceptionOutIntoTheHostsLoop) {
+    int throws = 0;
+    const auto fail = [&] {
+        ++throws;
+        throw std::bad_alloc();
+    };
+    listener.onEvent = [&](const std::string& /*event*/) { fail(); };
+    SendMessageW(handle(), WM_CHAR, L'x', 0);
+    listener.onEvent = nullptr;
+
+    const os::Timer timer(std::chrono::milliseconds(10), fail);
+    EXPECT_TRUE(loop.runUntil([&] { return throws >= 3; }));
 }
 
 TEST_F(ChildWindowTest, JoinsTheTwoHalvesOfACharacter) {
