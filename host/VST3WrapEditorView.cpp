@@ -15,7 +15,14 @@ VST3WrapEditorView::VST3WrapEditorView(IEditController& controller, AEffEditor& 
 
 // A host may hold several views, but there is one editor, and it stays with the view that has it open.
 bool VST3WrapEditorView::open(void* parent) {
-    return !editor.isOpen() && editor.open(parent);
+    if (editor.isOpen())
+        return false;
+
+    // Left half open, the editor would refuse every later view.
+    const bool shown = guarded([&] { return okIf(editor.open(parent) && editor.hasWindow()); }) == Result::ok;
+    if (!shown)
+        editor.close();
+    return shown;
 }
 
 ViewRect VST3WrapEditorView::frameRect() const {

@@ -52,6 +52,7 @@ public:
     virtual bool open(void* parentWindow) = 0; // A null parent opens the editor without a window.
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
+    virtual bool hasWindow() const { return isOpen(); } // Also false when the system could not make one.
     virtual void idle() = 0;
 
     // Each answers whether the editor used the event.

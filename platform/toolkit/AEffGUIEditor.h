@@ -20,6 +20,7 @@ public:
     ERect getRect() const override { return rect; }
     void close() override; // Safe from inside a listener.
     bool isOpen() const override { return frame != nullptr; }
+    bool hasWindow() const override { return frame && frame->hasWindow(); }
     void idle() override;
 
     bool onKeyDown(const VstKeyCode& key) override;

@@ -33,6 +33,16 @@ void Desktop::drag(int fromX, int fromY, int toX, int toY, std::uint32_t flags) 
     release(flags);
 }
 
+bool Desktop::doubleClickUntil(host::EventLoop& loop, const std::function<bool()>& effect) {
+    constexpr int attempts = 6;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        doubleClick();
+        if (loop.runUntil(effect, host::EventLoop::usualPatience / attempts))
+            return true;
+    }
+    return false;
+}
+
 os::ScreenPoint Desktop::onScreen(int x, int y) const {
     const os::ScreenPoint corner = window.screenPosition();
     return {corner.x + x, corner.y + y};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/os/Window.h"
+#include "tools/host/EventLoop.h"
 #include "tools/host/HostWindow.h"
 
 #include <string_view>
@@ -26,8 +27,8 @@ public:
     void click(int x, int y, std::uint32_t flags = os::leftButton);
     void drag(int fromX, int fromY, int toX, int toY, std::uint32_t flags = os::leftButton);
 
-    // In one go, so that not even a busy machine parts the two clicks.
-    static void doubleClick();
+    // A busy machine may part the two clicks, so they are repeated, as a user would, until they have had their effect.
+    static bool doubleClickUntil(host::EventLoop& loop, const std::function<bool()>& effect);
     static void turnWheel(int notches); // Positive is away from the user.
 
     static void type(std::u16string_view text);
@@ -38,6 +39,7 @@ public:
 private:
     os::ScreenPoint onScreen(int x, int y) const;
 
+    static void doubleClick();
     static void movePointer(os::ScreenPoint position);
     static void setHeld(os::InputFlag flag, bool down);
     static std::uint32_t screenPixel(os::ScreenPoint position);

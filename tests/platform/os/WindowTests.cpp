@@ -46,9 +46,10 @@ TEST_F(WindowTest, ReportsEachButtonWithTheKeysHeld) {
 
 TEST_F(WindowTest, MarksTheSecondOfTwoQuickClicks) {
     user.moveTo(10, 10);
-    Desktop::doubleClick();
+    const std::string second = describe("down", {10, 10, os::leftButton | os::doubleClick});
+    Desktop::doubleClickUntil(loop, [&] { return std::ranges::count(listener.events, second) > 0; });
     EXPECT_TRUE(hears(describe("down", {10, 10, os::leftButton})));
-    EXPECT_TRUE(hears(describe("down", {10, 10, os::leftButton | os::doubleClick})));
+    EXPECT_TRUE(hears(second));
 }
 
 TEST_F(WindowTest, FollowsADragBeyondItsEdgeAndThenSeesThePointerLeave) {

@@ -1,0 +1,163 @@
+// The built module's editor in a real window, worked with the real pointer and keys.
+#include "tests/host/ModuleFixture.h"
+#include "tests/support/Desktop.h"
+#include "tools/host/EditorSession.h"
+
+namespace sonadrift::test {
+namespace {
+
+using namespace vst3;
+using host::EditorSession;
+using testing::_;
+using testing::Each;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+// Someone at one editor, who finds the wet/dry controls by asking the view what lies where.
+class Musician {
+public:
+    Musician(host::Instance& instance, host::EventLoop& loop, os::ScreenPoint corner = {20, 40})
+        : instance(instance), loop(loop), session(instance, loop) {
+        session.window.moveTo(corner);
+        findControls();
+        EXPECT_TRUE(loop.runUntil([this] { return user.pixel(knob.x, knob.y) != 0; })) << "nothing is drawn";
+    }
+
+    // Leaves the button held.
+    void turnKnobDown() {
+        user.moveTo(knob.x, knob.y);
+        user.press();
+        EXPECT_TRUE(awaitReport(Report::beginEdit));
+        user.moveTo(knob.x, knob.y + 20);
+        EXPECT_TRUE(awaitReport(Report::performEdit));
+    }
+
+    void letGo() {
+        user.release();
+        EXPECT_TRUE(awaitReport(Report::endEdit));
+    }
+
+    void typeValue(std::u16string_view text) {
+        session.window.takeKeyboard();
+        user.moveTo(valueBox.x, valueBox.y);
+        EXPECT_TRUE(Desktop::doubleClickUntil(loop, [this] { return !session.window.hasKeyboard(); }));
+        takeEdits(); // The first click was a drag that went nowhere.
+
+        Desktop::type(text);
+        Desktop::type(os::Key::enter);
+        EXPECT_TRUE(awaitReport(Report::endEdit));
+        EXPECT_TRUE(loop.runUntil([this] { return session.window.hasKeyboard(); }));
+    }
+
+    std::vector<Report> takeEdits() {
+        collectEdits();
+        return std::exchange(edits, {});
+    }
+
+    void closeEditor() const { session.view->removed(); }
+
+private:
+    // The knob is above its value box, so the first row that shows the parameter crosses one and the last the other.
+    void findControls() {
+        constexpr int stepPx = 4;
+        const auto finder = query<IParameterFinder>(session.view.get());
+        const ViewRect size = session.size();
+        std::vector<os::ScreenPoint> found;
+        for (int y = 0; y < size.height(); y += stepPx) {
+            for (int x = 0; x < size.width(); x += stepPx) {
+                if (ParamID id = 0; finder->findParameter(x, y, &id) == Result::ok && id == kWetDry)
+                    found.push_back({x, y});
+            }
+        }
+        ASSERT_FALSE(found.empty());
+        knob = {found.front().x + 4 * stepPx, found.front().y + 4 * stepPx};
+        valueBox = {found.back().x - 4 * stepPx, found.back().y - stepPx};
+    }
+
+    void collectEdits() {
+        std::ranges::copy_if(instance.handler.takeReports(), std::back_inserter(edits),
+                             [](const Report& report) { return report.kind != Report::restart; });
+    }
+
+    bool awaitReport(Report::Kind kind) {
+        return loop.runUntil([&] {
+            collectEdits();
+            return std::ranges::count(edits, kind, &Report::kind) > 0;
+        });
+    }
+
+    host::Instance& instance;
+    host::EventLoop& loop;
+    EditorSession session;
+    Desktop user{session.window};
+    os::ScreenPoint knob;
+    os::ScreenPoint valueBox;
+    std::vector<Report> edits;
+};
+
+void expectOneEditTo(double value, const std::vector<Report>& edits) {
+    ASSERT_GE(edits.size(), 3U);
+    EXPECT_EQ(edits.front(), (Report{Report::beginEdit, kWetDry}));
+    EXPECT_THAT(std::span(edits).subspan(1, edits.size() - 2), Each(FieldsAre(Report::performEdit, kWetDry, _)));
+    EXPECT_EQ(edits[edits.size() - 2].value, value);
+    EXPECT_EQ(edits.back(), (Report{Report::endEdit, kWetDry}));
+}
+
+using EditorWindowTest = ModuleFixture;
+
+TEST_F(EditorWindowTest, TellsTheHostOfADragAndOfATypedValue) {
+    const double before = valueOf(kWetDry);
+    Musician musician(instance, loop);
+    musician.turnKnobDown();
+    musician.letGo();
+    EXPECT_LT(valueOf(kWetDry), before);
+    expectOneEditTo(valueOf(kWetDry), musician.takeEdits());
+
+    musician.typeValue(u"25");
+    EXPECT_NEAR(controller.normalizedParamToPlain(kWetDry, valueOf(kWetDry)), 25, 0.001);
+    EXPECT_THAT(musician.takeEdits(), testing::IsSupersetOf({Report{Report::performEdit, kWetDry, valueOf(kWetDry)}}));
+}
+
+TEST_F(EditorWindowTest, KeepsTwoInstancesApartAndOutlivesTheOneThatCameFirst) {
+    std::optional<host::Instance> other(std::in_place, module.createComponent());
+    std::optional<Musician> neighbour(std::in_place, *other, loop, os::ScreenPoint{810, 40});
+    Musician musician(instance, loop);
+
+    neighbour->turnKnobDown();
+    neighbour->letGo();
+    EXPECT_LT(other->controller->getParamNormalized(kWetDry), valueOf(kWetDry));
+    EXPECT_THAT(musician.takeEdits(), IsEmpty());
+
+    neighbour.reset();
+    other.reset();
+    musician.turnKnobDown();
+    musician.letGo();
+    expectOneEditTo(valueOf(kWetDry), musician.takeEdits());
+}
+
+TEST_F(EditorWindowTest, AdmitsThatItHasNoWindowAndOpensTheNextTime) {
+    void* const gone = host::HostWindow("Gone", 10, 10).nativeHandle();
+    const auto view = Ref<IPlugView>::adopt(controller.createView("editor"));
+    EXPECT_EQ(view->attached(gone, kPlatformType), Result::no);
+    EXPECT_NO_THROW(EditorSession(instance, loop));
+}
+
+TEST(EditorWindow, EndsTheDragThatClosingInterruptsAndLeavesNothingBehind) {
+    host::EventLoop loop;
+    {
+        const host::Module module(SONADRIFT_BUNDLE);
+        host::Instance instance(module.createComponent());
+        for (int round = 0; round < 3; ++round) {
+            Musician musician(instance, loop, {20 + 10 * round, 40}); // Moved, or the presses would be double clicks.
+            musician.turnKnobDown();
+            musician.closeEditor();
+            expectOneEditTo(instance.controller->getParamNormalized(kWetDry), musician.takeEdits());
+            EXPECT_EQ(loop.handlerCount(), 0U);
+        }
+    }
+    EXPECT_FALSE(host::Module::isInMemory(SONADRIFT_BUNDLE));
+    loop.runFor(std::chrono::milliseconds(30)); // A window or a timer that was left would now call into nothing.
+}
+
+} // namespace
+} // namespace sonadrift::test
