@@ -48,18 +48,26 @@ void instanceTimerProc() {
     }
 }
 
+// Stopping only serves to move the timer to this thread. Where it would not move, it is left alone while instances
+// need it: a host's run loop must not be called from a thread that merely makes or destroys one.
 void stopInstanceTimer() {
     Registry& shared = registry();
     std::unique_lock lock(shared.mutex);
+    if (!os::Timer::staysWithItsMaker() && !shared.plugInstances.empty())
+        return;
     const auto stopped = std::move(shared.timer);
     lock.unlock();
 }
 
 void startInstanceTimer() {
     Registry& shared = registry();
+    const auto isWanted = [&] { return !shared.timer && !shared.plugInstances.empty(); };
+    if (const std::scoped_lock lock(shared.mutex); !isWanted())
+        return;
+
     auto started = std::make_unique<os::Timer>(timerPeriod, instanceTimerProc);
     const std::scoped_lock lock(shared.mutex);
-    if (!shared.timer && !shared.plugInstances.empty())
+    if (isWanted())
         shared.timer = std::move(started);
 }
 
@@ -81,12 +89,10 @@ void unregisterPlug(PlugBase& instance) {
     std::erase(shared.plugInstances, &instance);
     shared.callEnded.wait(
         lock, [&] { return shared.beingCalled != &instance || shared.callingThread == os::currentThreadId(); });
-    const bool othersRemain = !shared.plugInstances.empty();
     lock.unlock();
 
     stopInstanceTimer();
-    if (othersRemain)
-        startInstanceTimer();
+    startInstanceTimer();
 }
 
 } // namespace sonadrift

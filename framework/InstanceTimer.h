@@ -1,5 +1,6 @@
 // One 10 ms timer for all instances of the module, calling each one's onTimer in the order they registered.
-// It runs exactly while an instance is registered, on the thread that last changed the list.
+// It runs exactly while an instance is registered: on Windows on the thread that last changed the list, on Linux in
+// the host's run loop.
 #pragma once
 
 namespace sonadrift {

@@ -14,6 +14,8 @@ public:
     Timer(std::chrono::milliseconds period, std::function<void()> onTick);
     ~Timer();
 
+    static bool staysWithItsMaker(); // Whether the thread that makes a timer is the one that it ticks on.
+
 private:
     struct State;
     std::shared_ptr<State> state;

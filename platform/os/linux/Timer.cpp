@@ -13,6 +13,10 @@ Timer::Timer(std::chrono::milliseconds period, std::function<void()> onTick)
 
 Timer::~Timer() = default;
 
+bool Timer::staysWithItsMaker() {
+    return false;
+}
+
 std::chrono::milliseconds tickCount() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }

@@ -57,6 +57,10 @@ Timer::~Timer() {
     std::erase(State::list, state);
 }
 
+bool Timer::staysWithItsMaker() {
+    return true;
+}
+
 std::chrono::milliseconds tickCount() {
     return std::chrono::milliseconds(GetTickCount64());
 }
