@@ -75,9 +75,13 @@ bool VGEditor::onKeyUp(const VstKeyCode& key) {
 void VGEditor::setParameter(int index, float value) {
     if (deferValue(index, value))
         return;
+
+    // A page that hides ends the edit on it, and a host may answer that by closing the editor. So the views are kept
+    // alive, and the value comes last: a page's wrapper goes with the list.
+    const std::shared_ptr<CFrame> keptAlive = shareFrame();
     forEachControl(index, [value](CControl& control) {
-        control.setValue(value);
         control.setDirty(true);
+        control.setValue(value);
     });
 }
 

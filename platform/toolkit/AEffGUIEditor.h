@@ -39,6 +39,7 @@ public:
 protected:
     void setRect(const ERect& newRect) { rect = newRect; }
     void setFrame(std::shared_ptr<CFrame> newFrame); // How a subclass opens. Closes the one before it.
+    std::shared_ptr<CFrame> shareFrame() const { return frame; }
 
 private:
     os::OleScope ole;

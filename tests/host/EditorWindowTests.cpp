@@ -41,7 +41,9 @@ public:
         session.window.takeKeyboard();
         user.moveTo(valueBox.x, valueBox.y);
         EXPECT_TRUE(Desktop::doubleClickUntil(loop, [this] { return !session.window.hasKeyboard(); }));
-        takeEdits(); // The first click was a drag that went nowhere.
+        collectEdits();
+        if (!edits.empty())
+            edits = {edits.back()}; // What came before the typing began was a drag that went nowhere.
 
         Desktop::type(text);
         Desktop::type(os::Key::enter);
@@ -115,7 +117,7 @@ TEST_F(EditorWindowTest, TellsTheHostOfADragAndOfATypedValue) {
 
     musician.typeValue(u"25");
     EXPECT_NEAR(controller.normalizedParamToPlain(kWetDry, valueOf(kWetDry)), 25, 0.001);
-    EXPECT_THAT(musician.takeEdits(), testing::IsSupersetOf({Report{Report::performEdit, kWetDry, valueOf(kWetDry)}}));
+    expectOneEditTo(valueOf(kWetDry), musician.takeEdits());
 }
 
 TEST_F(EditorWindowTest, KeepsTwoInstancesApartAndOutlivesTheOneThatCameFirst) {
@@ -148,7 +150,7 @@ TEST(EditorWindow, EndsTheDragThatClosingInterruptsAndLeavesNothingBehind) {
         const host::Module module(SONADRIFT_BUNDLE);
         host::Instance instance(module.createComponent());
         for (int round = 0; round < 3; ++round) {
-            Musician musician(instance, loop, {20 + 10 * round, 40}); // Moved, or the presses would be double clicks.
+            Musician musician(instance, loop);
             musician.turnKnobDown();
             musician.closeEditor();
             expectOneEditTo(instance.controller->getParamNormalized(kWetDry), musician.takeEdits());

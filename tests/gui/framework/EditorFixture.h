@@ -41,6 +41,13 @@ public:
         VGEditor::setParameter(index, value);
     }
 
+    void endEdit(int tag) override {
+        VGEditor::endEdit(tag);
+        if (afterEdit)
+            std::exchange(afterEdit, {})();
+    }
+
+    std::function<void()> afterEdit;     // Runs once, as a host would from inside the next end of an edit.
     std::function<void()> beforeShowing; // Runs once, as the next value is on its way to the controls.
 
 private:

@@ -110,6 +110,20 @@ TEST_F(Editor, AnInterruptedGestureEndsItsEditExactlyOnce) {
     }
 }
 
+TEST_F(Editor, MayBeClosedByTheHostThatHearsOfTheEditThatAHidingPageEnds) {
+    editor.openWith(pagedControls);
+    const std::weak_ptr<CFrame> frame = editor.getFrame()->weak_from_this();
+    user.press(onDial);
+    editor.afterEdit = [&] {
+        editor.close();
+        EXPECT_FALSE(frame.expired()) << "the page is still at work";
+    };
+
+    effect.setParameter(kGUIControls, 0);
+    EXPECT_EQ(takeEdits(kWetDry), "[]");
+    EXPECT_TRUE(frame.expired());
+}
+
 TEST_F(Editor, LeavesTheTabKeyToTheHost) {
     struct KeyTaker : CView {
         using CView::CView;
