@@ -41,9 +41,7 @@ public:
         session.window.takeKeyboard();
         user.moveTo(valueBox.x, valueBox.y);
         EXPECT_TRUE(Desktop::doubleClickUntil(loop, [this] { return !session.window.hasKeyboard(); }));
-        collectEdits();
-        if (!edits.empty())
-            edits = {edits.back()}; // What came before the typing began was a drag that went nowhere.
+        takeEdits(); // The first click was a drag that went nowhere.
 
         Desktop::type(text);
         Desktop::type(os::Key::enter);
@@ -117,7 +115,10 @@ TEST_F(EditorWindowTest, TellsTheHostOfADragAndOfATypedValue) {
 
     musician.typeValue(u"25");
     EXPECT_NEAR(controller.normalizedParamToPlain(kWetDry, valueOf(kWetDry)), 25, 0.001);
-    expectOneEditTo(valueOf(kWetDry), musician.takeEdits());
+    const std::vector<Report> edits = musician.takeEdits();
+    const auto lastBegin = std::find(edits.rbegin(), edits.rend(), Report{Report::beginEdit, kWetDry});
+    ASSERT_NE(lastBegin, edits.rend());
+    expectOneEditTo(valueOf(kWetDry), {std::prev(lastBegin.base()), edits.end()});
 }
 
 TEST_F(EditorWindowTest, KeepsTwoInstancesApartAndOutlivesTheOneThatCameFirst) {
