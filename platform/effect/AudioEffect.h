@@ -43,8 +43,8 @@ enum AudioMasterOpcode : std::int32_t {
 
 constexpr std::size_t vendorStringRoom = 256;
 
-using AudioMasterCallback = std::intptr_t (*)(AEffect& effect, AudioMasterOpcode opcode, int index,
-                                              std::intptr_t value, void* pointer, float opt);
+using AudioMasterCallback = std::intptr_t (*)(AEffect& effect, AudioMasterOpcode opcode, int index, std::intptr_t value,
+                                              void* pointer, float opt);
 
 // Parameter values are normalised to 0..1. Any channel pointer of a block may be null.
 class AudioEffect {

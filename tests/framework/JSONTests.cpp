@@ -19,7 +19,7 @@ std::string reprinted(std::string_view text) {
 TEST(JSON, ReadsAndWritesEachKindOfValue) {
     const DecimalCommaLocale locale;
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {" { \"a\" : [ 1 , true , false , null ] , \"b\" : { } } ", R"({"a":[1,true,false,null],"b":{}})"},
+        {R"( { "a" : [ 1 , true , false , null ] , "b" : { } } )", R"({"a":[1,true,false,null],"b":{}})"},
         {"[0.5,0.1234567,-0.0,1e-7,3e10,2147483648,1000000000.5]",
          "[0.500000,0.123457,0,1.000000e-07,30000000000,2147483648,1.000000e+09]"},
         {"[0123,-,1e,1E+2]", "[123,0,1,100]"},

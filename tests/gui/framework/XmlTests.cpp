@@ -13,7 +13,7 @@ using namespace std::string_literals;
 std::string outline(const XmlNode& node) {
     std::string text = node.name;
     for (const auto& [name, value] : node.attributes)
-        text += "[" + name + "=" + value + "]";
+        text.append("[").append(name).append("=").append(value).append("]");
     if (!node.content.empty())
         text += "'" + node.content + "'";
     for (const XmlNode* child = node.firstChild; child; child = child->nextInOrder)
