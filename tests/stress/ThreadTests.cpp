@@ -31,6 +31,7 @@ public:
         EXPECT_TRUE(instance.loadState(os::readFile(SONADRIFT_FACTORY_BANK).value_or("")));
         for (int program = 0; program < kNumPrograms; ++program) {
             instance.selectProgram(program);
+            editor.getEffect().setParameter(kGUIModShow, kSourceLFO1);
             editor.getEffect().setParameter(kGUILFOShape1, kShapeCycleRandom);
             editor.getEffect().setParameter(kGUILFOShape2, kShapeCycleLevel);
         }

@@ -11,18 +11,18 @@
 namespace sonadrift::bank {
 namespace {
 
-// Names and shapes are no parameters, so they go in as a state.
+// Names, pages and shapes are no parameters, so they go in as a state.
 std::string namesAndShapes(const std::vector<Program>& programs) {
     std::ostringstream bank;
     for (const Program& program : programs) {
-        std::ostringstream choices;
+        std::ostringstream editorValues;
+        editorValues << R"("kGUISavedParams": )" << program.page;
         bank << (&program == programs.data() ? R"({"presets": [)" : ", ") << R"({"name": ")" << program.name << '"';
         for (std::size_t lfo = 0; lfo < program.shapes.size(); ++lfo) {
             bank << R"(, "LFO)" << lfo << R"(": ")" << program.shapes[lfo].curve << '"';
-            choices << (lfo == 0 ? "" : ", ") << R"("kGUILFOShape)" << lfo + 1 << R"(": )"
-                    << program.shapes[lfo].menuChoice;
+            editorValues << R"(, "kGUILFOShape)" << lfo + 1 << R"(": )" << program.shapes[lfo].menuChoice;
         }
-        bank << R"(, "gui_parameters": {)" << choices.str() << "}}";
+        bank << R"(, "gui_parameters": {)" << editorValues.str() << "}}";
     }
     return bank.str() + "]}";
 }

@@ -24,6 +24,8 @@ enum Choice {
 enum Source { lfo1 = 1, lfo2, lfo3, follower };
 enum Target { toWetDry = 1, toPitch, toDelay, toFeedback, toFrequency };
 
+constexpr int followerPage = 3;
+
 Setting semitones(double shift) {
     return {"Shift", shift * 100 / 12};
 }
@@ -97,14 +99,17 @@ std::vector<Program> factoryPrograms() {
             {sine, flutter}},
         {"Touch Wah", {
             {"FiltType", lowPass24}, {"Freq", 320}, {"Q", 1.8}, {"FX Mix", mixToFilter}, {"Gain", 60},
-            depth(follower, toFrequency, 55), {"Env Attack", 18}, {"Env Release", 220}, {"Env Scale", 6}}},
+            depth(follower, toFrequency, 55), {"Env Attack", 18}, {"Env Release", 220}, {"Env Scale", 6}},
+            {}, followerPage},
         {"Ducking Echo", {
             {"Delay Synch", on}, {"Delay Time", quarterNote}, {"DelayMode", modern}, {"Feedback", 55},
             {"Freq", 4200}, {"Q", 0.7}, {"FX Mix", mixToFilter}, {"Wet/Dry", 55}, {"Gain", 130},
-            depth(follower, toWetDry, -60), {"Env Release", 300}, {"Env Scale", 10}}},
+            depth(follower, toWetDry, -60), {"Env Release", 300}, {"Env Scale", 10}},
+            {}, followerPage},
         {"Bend On Attack", {
             depth(follower, toPitch, -14), {"Env Attack", 4}, {"Env Release", 160}, {"Env Thresh", -24},
-            {"Env Scale", 6}, {"Delay", 90}, {"Feedback", 35}, {"OutputMix", 35}, {"Wet/Dry", 70}, {"Gain", 130}}},
+            {"Env Scale", 6}, {"Delay", 90}, {"Feedback", 35}, {"OutputMix", 35}, {"Wet/Dry", 70}, {"Gain", 130}},
+            {}, followerPage},
         {"Random Arpeggio", {
             {"Synch 1", cycleOfAnEighth}, {"Smooth 1", 2}, depth(lfo1, toPitch, 50), {"PitchLock", on},
             {"Delay Synch", on}, {"Delay Time", dottedEighthNote}, {"Feedback", 25}, {"OutputMix", 35},

@@ -20,6 +20,7 @@ struct Program {
     std::string name;
     std::vector<Setting> settings; // What is not named stays at its default.
     std::vector<Shape> shapes{};   // From LFO 1 on; the others are sines.
+    int page = 0;                  // The modulation source that the editor shows, counted from 0.
 };
 
 std::vector<Program> factoryPrograms();
