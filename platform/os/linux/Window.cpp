@@ -115,6 +115,7 @@ private:
     };
 
     Focus currentFocus() const;
+    bool isUnderPointer() const;
     void handle(XEvent& event);
     void buttonPressed(const XButtonEvent& event);
     void pointerMoved(XEvent& event);
@@ -286,12 +287,25 @@ void XChildWindow::pointerMoved(XEvent& event) {
     listener.mouseMoved(move);
 }
 
-// The event may be an old one, from returning the keyboard just before borrowing it anew.
+bool XChildWindow::isUnderPointer() const {
+    const MouseEvent pointer = mouseState();
+    const Picture picture = listener.picture();
+    return pointer.x >= 0 && pointer.y >= 0 && pointer.x < picture.width && pointer.y < picture.height;
+}
+
 void XChildWindow::focusLeft(const XFocusChangeEvent& event) {
-    if (lender && event.mode != NotifyGrab && currentFocus().window != window) {
-        returnKeyboard();
-        listener.keyboardFocusLost();
+    // The event may be an old one, from returning the keyboard just before borrowing it anew.
+    const Focus focus = currentFocus();
+    if (!lender || event.mode == NotifyGrab || focus.window == window)
+        return;
+
+    // A window manager focuses the host's window at every click, also at one that is meant for a menu in here.
+    if (isUnderPointer() && connection.topLevelOf(focus.window) == connection.topLevelOf(window)) {
+        lender = focus;
+        return takeKeyboard();
     }
+    returnKeyboard();
+    listener.keyboardFocusLost();
 }
 
 } // namespace

@@ -20,6 +20,20 @@ XConnection::Pointer XConnection::queryPointer(XWindowId relativeTo) const {
     return pointer;
 }
 
+XWindowId XConnection::topLevelOf(XWindowId window) const {
+    XWindowId screenRoot = None;
+    XWindowId parent = None;
+    XWindowId* children = nullptr;
+    unsigned childCount = 0;
+    while (XQueryTree(display(), window, &screenRoot, &parent, &children, &childCount)) {
+        XFree(children);
+        if (parent == screenRoot)
+            return window;
+        window = parent;
+    }
+    return None;
+}
+
 // Any request may read events off the socket, and those no longer wake the reader; the sweeper finds them.
 void XConnection::listen(EventHandler onEvent) {
     constexpr std::chrono::milliseconds sweepPeriod{10};

@@ -28,6 +28,7 @@ public:
     XWindowId root() const { return DefaultRootWindow(display()); }
     Atom atom(const char* name) const { return XInternAtom(display(), name, False); }
     Pointer queryPointer(XWindowId relativeTo) const;
+    XWindowId topLevelOf(XWindowId window) const; // None for what is no window, or the root.
 
     void listen(EventHandler onEvent); // The handler may destroy the connection.
 

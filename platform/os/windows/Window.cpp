@@ -77,6 +77,7 @@ private:
     void pointerMoved(LPARAM point);
     bool wheelTurned(WPARAM turn, LPARAM screenPoint);
     void characterTyped(wchar_t unit);
+    void focusLeftFor(HWND receiver);
     void detach();
 
     WindowListener& listener;
@@ -196,10 +197,7 @@ std::optional<LRESULT> ChildWindow::handle(UINT message, WPARAM word, LPARAM num
         if (const auto key = commandKey(word))
             listener.keyDown(*key);
         return 0;
-    case WM_KILLFOCUS:
-        if (std::exchange(lender, std::nullopt))
-            listener.keyboardFocusLost();
-        return 0;
+    case WM_KILLFOCUS: focusLeftFor(std::bit_cast<HWND>(word)); return 0;
     case WM_MOUSELEAVE:
         if (heldButtons == 0)
             listener.mouseLeft();
@@ -233,6 +231,8 @@ std::optional<LRESULT> ChildWindow::handleButton(UINT message, LPARAM point) {
         if (message == down || message == secondDown) {
             heldButtons |= flag;
             SetCapture(window);
+            if (lender)
+                takeKeyboard();
             listener.mouseDown(mouseEventAt(point, message == down ? flag : InputFlag{flag | doubleClick}));
             return 0;
         }
@@ -266,6 +266,17 @@ bool ChildWindow::wheelTurned(WPARAM turn, LPARAM screenPoint) {
     POINT point{GET_X_LPARAM(screenPoint), GET_Y_LPARAM(screenPoint)};
     ScreenToClient(window, &point);
     return listener.mouseWheel({point.x, point.y, heldKeys()}, GET_WHEEL_DELTA_WPARAM(turn) / WHEEL_DELTA);
+}
+
+// A host may focus its own window at every click, also at one that is meant for a menu in here. The press that follows
+// then fetches the keyboard back.
+void ChildWindow::focusLeftFor(HWND receiver) {
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    const bool isForAClickHere =
+        WindowFromPoint(pointer) == window && GetAncestor(receiver, GA_ROOT) == GetAncestor(window, GA_ROOT);
+    if (!isForAClickHere && std::exchange(lender, std::nullopt))
+        listener.keyboardFocusLost();
 }
 
 void ChildWindow::characterTyped(wchar_t unit) {

@@ -143,6 +143,22 @@ TEST_F(WindowTest, NoticesWhenTheHostTakesTheKeyboardBack) {
     EXPECT_TRUE(hears("focus lost"));
 }
 
+// Otherwise a menu would close under the very click that chooses from it.
+TEST_F(WindowTest, KeepsTheKeyboardThroughAClickAtWhichTheHostIsFocused) {
+    int losses = 0;
+    listener.onEvent = [&losses](const std::string& event) { losses += event == "focus lost" ? 1 : 0; };
+    user.moveTo(50, 50);
+    ASSERT_TRUE(hears(describe("move", {50, 50, 0})));
+    window->takeKeyboard();
+
+    parent->takeKeyboard();
+    user.click(50, 50);
+    ASSERT_TRUE(hears(describe("up", {50, 50, os::leftButton})));
+    ASSERT_EQ(losses, 0);
+    Desktop::type(u"x");
+    EXPECT_TRUE(hears(describe({os::Key::none, U'x', 0})));
+}
+
 TEST_F(WindowTest, MayBeDestroyedByItsListener) {
     int x = 0;
     for (const std::string fatal : {"move", "down", "up", "wheel", "key"}) {

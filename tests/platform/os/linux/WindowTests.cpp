@@ -40,6 +40,15 @@ TEST_F(XWindowTest, RepaintsWhatAnotherWindowCovered) {
     EXPECT_TRUE(shows(50, 50, paper));
 }
 
+TEST_F(XWindowTest, GivesTheKeyboardUpToAnotherProgramEvenUnderThePointer) {
+    user.moveTo(50, 50);
+    window->takeKeyboard();
+    XMapWindow(other.display, other.window);
+    XSetInputFocus(other.display, other.window, RevertToParent, CurrentTime);
+    XSync(other.display, False);
+    EXPECT_TRUE(hears("focus lost"));
+}
+
 TEST_F(XWindowTest, LeavesTheHostItsErrorHandlerAndItsErrors) {
     static int errors = 0;
     const XErrorHandler count = [](Display*, XErrorEvent*) { return ++errors; };
