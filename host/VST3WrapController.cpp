@@ -1,6 +1,7 @@
 // VST3Wrap as the edit controller: the host's list of parameters, their texts, the programs and the view.
 #include "host/VST3Wrap.h"
 
+#include "engine/dsp/Frame.h"
 #include "framework/NumberText.h"
 #include "host/VST3WrapEditorView.h"
 
@@ -17,10 +18,6 @@ constexpr std::int32_t programListId = 0;
 void setTitles(std::string_view title, ParameterInfo& info) {
     copyText(title, info.title);
     copyText(title, info.shortTitle);
-}
-
-double confined(double value, double lowest, double highest) {
-    return value > lowest ? std::min(value, highest) : lowest;
 }
 
 } // namespace
@@ -85,9 +82,9 @@ std::string VST3Wrap::textOf(ParamID id, double value) {
 double VST3Wrap::valueOf(ParamID id, std::string_view text) {
     const double number = parseTypedNumber(text);
     if (id == kPitchBendParamId)
-        return confined((number + 1) / 2, 0, 1);
+        return confine((number + 1) / 2, 0, 1);
     if (id == kProgramParamId)
-        return plainParamToNormalized(id, confined(number - 1, 0, numPrograms - 1));
+        return plainParamToNormalized(id, confine(number - 1, 0, numPrograms - 1));
 
     const bool isSwitch = effect->getStepCount(static_cast<int>(id)) == 1;
     return plainParamToNormalized(id, isSwitch && compareNoCase(text, "On") == 0 ? 1 : number);
