@@ -46,47 +46,67 @@ const Shape flutter{
 
 } // namespace
 
+// A bank that comes back from a file is sorted by name, so the programs stand in the order of their names, and the
+// sequencer steps through them in that order too. The first, which a new instance starts with, is a gentle one.
 // clang-format off
 std::vector<Program> factoryPrograms() {
     return {
-        {"Gentle Doubler", {
+        {"Airy Doubler", {
             {"Stereo Mode", leftRight},
             semitones(-0.07), {"Delay", 14}, {"DelayMode", modern}, {"Wet/Dry", 35}, {"Gain", 140},
             setB(semitones(0.07)), setB({"Delay", 21}), setB({"DelayMode", modern}), setB({"Wet/Dry", 35}),
             setB({"Gain", 140})}},
-        {"Fifth Harmony", {
-            semitones(7), {"PitchLock", on}, {"Wet/Dry", 40}, {"Gain", 140}}},
-        {"Two Voices", {
-            {"Stereo Mode", leftRight},
-            semitones(-5), {"PitchLock", on}, {"Delay", 12}, {"Wet/Dry", 45}, {"Gain", 140},
-            setB(semitones(7)), setB({"PitchLock", on}), setB({"Delay", 18}), setB({"Wet/Dry", 45}),
-            setB({"Gain", 130})}},
-        {"Octave Below", {
-            semitones(-12), {"PitchLock", on}, {"Wet/Dry", 45}, {"Gain", 150},
-            {"Topology", filterBeforeDelay}, {"FiltType", lowPass24}, {"Freq", 2500}}},
-        {"Shimmer", {
-            semitones(12), {"PitchLock", on}, {"Mode", asyncForward}, {"Smoothing", 45},
-            {"Delay", 280}, {"DelayMode", modern}, {"Feedback", 85}, {"Freq", 6500}, {"Q", 0.7},
-            {"FX Mix", mixToFilter}, {"OutputMix", 65}, {"Wet/Dry", 40}, {"Gain", 190}}},
+        {"Barber Pole", {
+            semitones(0.2), {"Delay", 4}, {"DelayMode", modern}, {"Feedback", 88}, {"Freq", 9000}, {"Q", 0.6},
+            {"Wet/Dry", 50}}},
+        {"Bend On Attack", {
+            depth(follower, toPitch, -14), {"Env Attack", 4}, {"Env Release", 160}, {"Env Thresh", -24},
+            {"Env Scale", 6}, {"Delay", 90}, {"Feedback", 35}, {"OutputMix", 35}, {"Wet/Dry", 70}, {"Gain", 130}},
+            {}, followerPage},
         {"Crystal Rain", {
             {"Stereo Mode", leftRight},
             semitones(12), {"PitchLock", on}, {"Mode", asyncReverse}, {"Delay", 190}, {"Feedback", 70},
             {"Wet/Dry", 35}, {"Gain", 190},
             setB(semitones(7)), setB({"PitchLock", on}), setB({"Mode", asyncReverse}), setB({"Delay", 310}),
             setB({"Feedback", 70}), setB({"Wet/Dry", 35}), setB({"Gain", 190})}},
-        {"Barber Pole", {
-            semitones(0.2), {"Delay", 4}, {"DelayMode", modern}, {"Feedback", 88}, {"Freq", 9000}, {"Q", 0.6},
-            {"Wet/Dry", 50}}},
-        {"Falling Stairs", {
-            semitones(-2), {"PitchLock", on}, {"Delay Synch", on}, {"Delay Time", eighthNote}, {"DelayMode", modern},
-            {"Feedback", 72}, {"FiltType", highPass12}, {"Freq", 120}, {"Q", 0.7}, {"Wet/Dry", 40}, {"Gain", 130}}},
-        {"Reverse Echo", {
-            {"Mode", asyncReverse}, {"Delay", 120}, {"Feedback", 40}, {"Freq", 7000}, {"Q", 0.7},
-            {"Wet/Dry", 50}, {"Gain", 160}}},
         {"Dub Delay", {
             {"Delay Synch", on}, {"Delay Time", dottedEighthNote}, {"DelayMode", crunchy}, {"Feedback", 82},
             {"FiltType", bandPass12}, {"Freq", 900}, {"Q", 0.5}, {"FX Mix", mixToFilter},
             {"Synch 1", cycleOfFourBars}, depth(lfo1, toFrequency, 9), {"Wet/Dry", 40}, {"Gain", 190}}},
+        {"Ducking Echo", {
+            {"Delay Synch", on}, {"Delay Time", quarterNote}, {"DelayMode", modern}, {"Feedback", 55},
+            {"Freq", 4200}, {"Q", 0.7}, {"FX Mix", mixToFilter}, {"Wet/Dry", 55}, {"Gain", 130},
+            depth(follower, toWetDry, -60), {"Env Release", 300}, {"Env Scale", 10}},
+            {}, followerPage},
+        {"Falling Stairs", {
+            semitones(-2), {"PitchLock", on}, {"Delay Synch", on}, {"Delay Time", eighthNote}, {"DelayMode", modern},
+            {"Feedback", 72}, {"FiltType", highPass12}, {"Freq", 120}, {"Q", 0.7}, {"Wet/Dry", 40}, {"Gain", 130}}},
+        {"Fifth Harmony", {
+            semitones(7), {"PitchLock", on}, {"Wet/Dry", 40}, {"Gain", 140}}},
+        {"Octave Below", {
+            semitones(-12), {"PitchLock", on}, {"Wet/Dry", 45}, {"Gain", 150},
+            {"Topology", filterBeforeDelay}, {"FiltType", lowPass24}, {"Freq", 2500}}},
+        {"Random Arpeggio", {
+            {"Synch 1", cycleOfAnEighth}, {"Smooth 1", 2}, depth(lfo1, toPitch, 50), {"PitchLock", on},
+            {"Delay Synch", on}, {"Delay Time", dottedEighthNote}, {"Feedback", 25}, {"OutputMix", 35},
+            {"Wet/Dry", 55}, {"Gain", 160}},
+            {newLevelEachCycle}},
+        {"Reverse Echo", {
+            {"Mode", asyncReverse}, {"Delay", 120}, {"Feedback", 40}, {"Freq", 7000}, {"Q", 0.7},
+            {"Wet/Dry", 50}, {"Gain", 160}}},
+        {"Shimmer", {
+            semitones(12), {"PitchLock", on}, {"Mode", asyncForward}, {"Smoothing", 45},
+            {"Delay", 280}, {"DelayMode", modern}, {"Feedback", 85}, {"Freq", 6500}, {"Q", 0.7},
+            {"FX Mix", mixToFilter}, {"OutputMix", 65}, {"Wet/Dry", 40}, {"Gain", 190}}},
+        {"Touch Wah", {
+            {"FiltType", lowPass24}, {"Freq", 320}, {"Q", 1.8}, {"FX Mix", mixToFilter}, {"Gain", 60},
+            depth(follower, toFrequency, 55), {"Env Attack", 18}, {"Env Release", 220}, {"Env Scale", 6}},
+            {}, followerPage},
+        {"Two Voices", {
+            {"Stereo Mode", leftRight},
+            semitones(-5), {"PitchLock", on}, {"Delay", 12}, {"Wet/Dry", 45}, {"Gain", 140},
+            setB(semitones(7)), setB({"PitchLock", on}), setB({"Delay", 18}), setB({"Wet/Dry", 45}),
+            setB({"Gain", 130})}},
         {"Wide Sides", {
             {"Stereo Mode", midSide}, {"Topology", filterBeforeDelay},
             semitones(-0.04), {"Delay", 9}, {"Wet/Dry", 12},
@@ -97,24 +117,6 @@ std::vector<Program> factoryPrograms() {
             {"Synch 2", cycleOfAQuarter}, {"Trip 2", triplet}, depth(lfo2, toPitch, 0.4),
             {"Aliasing", 15}, {"Freq", 4800}, {"Q", 0.8}, {"FX Mix", mixToFilter}},
             {sine, flutter}},
-        {"Touch Wah", {
-            {"FiltType", lowPass24}, {"Freq", 320}, {"Q", 1.8}, {"FX Mix", mixToFilter}, {"Gain", 60},
-            depth(follower, toFrequency, 55), {"Env Attack", 18}, {"Env Release", 220}, {"Env Scale", 6}},
-            {}, followerPage},
-        {"Ducking Echo", {
-            {"Delay Synch", on}, {"Delay Time", quarterNote}, {"DelayMode", modern}, {"Feedback", 55},
-            {"Freq", 4200}, {"Q", 0.7}, {"FX Mix", mixToFilter}, {"Wet/Dry", 55}, {"Gain", 130},
-            depth(follower, toWetDry, -60), {"Env Release", 300}, {"Env Scale", 10}},
-            {}, followerPage},
-        {"Bend On Attack", {
-            depth(follower, toPitch, -14), {"Env Attack", 4}, {"Env Release", 160}, {"Env Thresh", -24},
-            {"Env Scale", 6}, {"Delay", 90}, {"Feedback", 35}, {"OutputMix", 35}, {"Wet/Dry", 70}, {"Gain", 130}},
-            {}, followerPage},
-        {"Random Arpeggio", {
-            {"Synch 1", cycleOfAnEighth}, {"Smooth 1", 2}, depth(lfo1, toPitch, 50), {"PitchLock", on},
-            {"Delay Synch", on}, {"Delay Time", dottedEighthNote}, {"Feedback", 25}, {"OutputMix", 35},
-            {"Wet/Dry", 55}, {"Gain", 160}},
-            {newLevelEachCycle}},
     };
 }
 // clang-format on

@@ -301,6 +301,30 @@ TEST_F(Presets, ASavedBankComesBackSortedWithItsUnusedSlotsLast) {
     EXPECT_EQ(curveText(0), saw);
 }
 
+// A musician who saves the factory bank and loads it again must find each program where it was, and the sequencer
+// stepping through them in the same order.
+TEST_F(Presets, TheFactoryBankComesBackFromItsFileWithEveryProgramInItsSlot) {
+    ASSERT_TRUE(plug.loadChunk(os::readFile(SONADRIFT_FACTORY_BANK).value_or(""), false));
+    const auto eachProgram = [this] {
+        std::vector<StateChunk> presets;
+        for (int program = 0; program < kNumPrograms; ++program) {
+            plug.setProgram(program);
+            presets.push_back(plug.getChunk(true));
+        }
+        return presets;
+    };
+    const Names names = programNames();
+    const std::vector<StateChunk> before = eachProgram();
+    openBox();
+    transfer(kGUISave, desk.path() / "Factory.sdb");
+    transfer(kGUILoad, desk.path() / "Factory.sdb");
+
+    EXPECT_THAT(programNames(), testing::ElementsAreArray(names));
+    const std::vector<StateChunk> after = eachProgram();
+    for (int program = 0; program < kNumPrograms; ++program)
+        EXPECT_TRUE(after[program] == before[program]) << "program " << program;
+}
+
 TEST_F(Presets, ASavedPresetComesBackIntoTheCurrentProgram) {
     namePrograms({"Mine", "Other"});
     setPlain(kGain, 30);
