@@ -3,29 +3,9 @@
 #include "engine/dsp/Shifter.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace sonadrift {
-
-namespace {
-
-struct DelaySyncTime {
-    float divisor;
-    NoteModifier modifier;
-};
-
-// clang-format off
-constexpr auto delaySyncTimes = std::to_array<DelaySyncTime>({
-                       {2, kNoteStraight},  {2, kNoteTriplet},
-    {4, kNoteDotted},  {4, kNoteStraight},  {4, kNoteTriplet},
-    {8, kNoteDotted},  {8, kNoteStraight},  {8, kNoteTriplet},
-    {16, kNoteDotted}, {16, kNoteStraight}, {16, kNoteTriplet},
-    {32, kNoteDotted}, {32, kNoteStraight}, {32, kNoteTriplet},
-});
-// clang-format on
-
-} // namespace
 
 std::optional<double> tempoBpm(const VstTimeInfo& time) noexcept {
     if (!time.has(kVstTempoValid) || !std::isfinite(time.tempo) || time.tempo <= 0)
@@ -44,8 +24,8 @@ double barLength(const VstTimeInfo& time) noexcept {
 
 float syncedDelayTime(int index, float tempo, float sampleRate) noexcept {
     // The parameter's range is one longer than its menu.
-    const auto [divisor, modifier] = delaySyncTimes[std::clamp<int>(index, 0, delaySyncTimes.size() - 1)];
-    const float noteSeconds = 240 / (tempo * divisor) * static_cast<float>(noteLengthFactor(modifier));
+    const DelayNoteChoice& note = entryOf(delayNoteValues, index);
+    const float noteSeconds = 240 / (tempo * note.divisor) * static_cast<float>(noteLengthFactor(note.modifier));
 
     // The pitch shifter sits inside the feedback loop, so each repeat is late by its latency already.
     return std::max(noteSeconds - latencySamples / sampleRate, 0.0F);

@@ -1,6 +1,7 @@
 // The host's tempo and position, as the LFOs, the synchronised delay and the sequencer use them.
 #pragma once
 
+#include "engine/Menus.h"
 #include "platform/effect/VstTimeInfo.h"
 
 #include <limits>
@@ -8,12 +9,9 @@
 
 namespace sonadrift {
 
-// The menus of kTrip1 to kTrip3 and of kSequenceRateDot.
-enum NoteModifier : int { kNoteStraight, kNoteDotted, kNoteTriplet };
-
-// How much longer than the straight note the modified one lasts.
+// How much longer than the straight note the modified one lasts, by the menu of noteModifiers.
 constexpr double noteLengthFactor(int modifier) {
-    return modifier == kNoteDotted ? 1.5 : modifier == kNoteTriplet ? 2.0 / 3 : 1;
+    return modifier >= 0 && modifier < std::ssize(noteModifiers) ? noteModifiers[modifier].lengthFactor : 1;
 }
 
 constexpr double defaultTempoBpm = 120;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/GUIProgram.h"
+#include "engine/Menus.h"
 #include "engine/MusicalTime.h"
 #include "engine/PlugEditor.h"
 #include "engine/dsp/Shifter.h"
@@ -16,7 +17,6 @@
 namespace sonadrift {
 
 enum ModSource : int { kSourceLFO1, kSourceLFO2, kSourceLFO3, kSourceEnvelope, kNumModSources };
-enum StereoMode : int { kModeStereo, kModeLeftRight, kModeMidSide };
 enum ParameterSet : int { kSetA, kSetB, kNumSets };
 
 // The parameter of set A behind each ModTarget.

@@ -15,11 +15,12 @@ namespace {
 // Turns a position in the song into table entries since the song's start.
 class TableClock {
 public:
-    // The rate is kSync's: each step doubles it, and 4 is one cycle per bar. The swing runs from -1 to 1.
+    // The rate is kSync's: each step of its menu doubles it. The swing runs from -1 to 1.
     TableClock(double samplesPerBeat, double barLength, float rate, int modifier, double swing, int tableSize)
         : beatSamples(std::max(std::trunc(samplesPerBeat), 1.0)), firstBeat((5 + swing) / (5 - swing)) {
         const double barSamples = std::max(std::trunc(4 * beatSamples * barLength), 1.0);
-        entriesPerSample = std::exp2(rate - 4.0) * tableSize / barSamples * (1 / noteLengthFactor(modifier));
+        entriesPerSample = std::exp2(rate - static_cast<double>(oneBarEntry)) * tableSize / barSamples *
+                           (1 / noteLengthFactor(modifier));
     }
 
     double entriesAt(double songSamples) const {

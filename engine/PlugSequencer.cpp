@@ -16,9 +16,9 @@ void Plug::runSequencer(const VstTimeInfo& time, int frames) {
         return;
     }
 
-    constexpr int slowestStepBeats = 64; // Sixteen bars of four beats, whatever the time signature.
-    const double stepBeats =
-        (slowestStepBeats >> getChoice(kSequenceRate)) * noteLengthFactor(getChoice(kSequenceRateDot));
+    constexpr double beatsPerBar = 4; // Whatever the time signature.
+    const double stepBeats = entryOf(sequenceRates, getChoice(kSequenceRate)).bars * beatsPerBar *
+                             noteLengthFactor(getChoice(kSequenceRateDot));
     const double endBeats = time.ppqPos + frames / samplesPerBeat(getSampleRate(), *tempo);
     if (stepClock.crossesBoundary(time.ppqPos, endBeats, stepBeats))
         stepDue = true;

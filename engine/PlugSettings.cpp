@@ -12,38 +12,6 @@ namespace sonadrift {
 
 namespace {
 
-// In the order of the menu of kMode.
-constexpr auto pitchModes = std::to_array<PitchMode>({
-    {.sync = true},
-    {.reverse = true, .sync = true},
-    {.old = true, .sync = true},
-    {.old = true, .reverse = true, .sync = true},
-    {},
-    {.reverse = true},
-    {.geo = true},
-    {.reverse = true, .geo = true},
-    {.sync = true, .semi = true},
-    {.reverse = true, .sync = true, .semi = true},
-});
-
-struct FilterType {
-    EQ::Type response;
-    int order;
-};
-
-// In the order of the menu of kFiltType.
-constexpr auto filterTypes = std::to_array<FilterType>({
-    {EQ::Type::lowPass, 2},
-    {EQ::Type::lowPass, 4},
-    {EQ::Type::lowPass, 8},
-    {EQ::Type::highPass, 2},
-    {EQ::Type::highPass, 4},
-    {EQ::Type::highPass, 8},
-    {EQ::Type::bandPass, 2},
-    {EQ::Type::bandPass, 4},
-    {EQ::Type::notch, 2},
-});
-
 // The share of the remaining distance that a smoother covers with each sample.
 double smoothingStep(float milliseconds, float rateHz) {
     return milliseconds == 0 ? 0 : 1 - std::exp(-2 / (milliseconds * rateHz * 0.001));
@@ -76,7 +44,7 @@ void Plug::onParametersChanged(bool /*all*/) {
 void Plug::deriveSettings() noexcept {
     if (!settingsStale.exchange(false, std::memory_order_acquire))
         return;
-    stereoMode = static_cast<StereoMode>(getChoice(kStereoMode));
+    stereoMode = entryOf(stereoModes, getChoice(kStereoMode)).mode;
     deriveSourceSettings();
     deriveChainSettings(kSetA);
     deriveChainSettings(kSetB);
@@ -104,15 +72,17 @@ void Plug::deriveSourceSettings() noexcept {
 
 void Plug::deriveChainSettings(ParameterSet set) noexcept {
     const int offset = set * setBOffset;
-    const auto [response, order] = filterTypes[getChoice(kFiltType + offset)];
+    const FilterChoice& filter = entryOf(filterResponses, getChoice(kFiltType + offset));
 
     Shifter& chain = shifter(set);
     chain.setGlobalParams(getParameter(kAliasing), getParameter(kDistortion),
                           getPlainValue(kDelaySmooth) / getSampleRate());
-    chain.setFilterType(response, order);
-    chain.setDelayMode(getChoice(kDelayMode + offset));
-    chain.setPitchMode(pitchModes[getChoice(kMode + offset)]);
-    chain.setRouting(getChoice(kTopology), getChoice(kFXMixPoint), getChoice(kGainPoint));
+    chain.setFilterType(filter.response, filter.order);
+    chain.setDelayMode(entryOf(delayReaders, getChoice(kDelayMode + offset)).reader);
+    chain.setPitchMode(entryOf(pitchModes, getChoice(kMode + offset)).mode);
+    chain.setRouting(entryOf(topologies, getChoice(kTopology)).topology,
+                     static_cast<int>(entryOf(fxMixPoints, getChoice(kFXMixPoint)).mixesToFilter),
+                     entryOf(gainPoints, getChoice(kGainPoint)).point);
     chain.setExtraSyncRange(extraSyncRange);
 }
 

@@ -2,6 +2,7 @@
 // where the effect holds a normalised value.
 #pragma once
 
+#include "engine/Menus.h"
 #include "framework/ParamId.h"
 
 #include <algorithm>
@@ -17,19 +18,31 @@ struct MenuParameter {
     constexpr float valueOf(float entry) const { return entry / static_cast<float>(fullScaleEntry); }
 };
 
+// The switches have two entries, Off and On.
+inline constexpr int lastSwitchEntry = 1;
+
+// The delay time's range, and so its value 1, lies one entry past the end of its menu.
+inline constexpr int delayTimeFullScale = std::ssize(delayNoteValues);
+
 // clang-format off
 inline constexpr auto menuParameters = std::to_array<MenuParameter>({
-    {kMode, 9},                {kMode_b, 9},
-    {kDelayMode, 2},           {kDelayMode_b, 2},
-    {kFiltType, 8},            {kFiltType_b, 8},
-    {kPitchLock, 1},           {kPitchLock_b, 1},
-    {kDelaySynch, 1},          {kDelaySynch_b, 1},
-    {kDelaySynchTime, 13, 14}, {kDelaySynchTime_b, 13, 14},
-    {kSync1, 10},              {kSync2, 10},               {kSync3, 10},
-    {kTrip1, 2},               {kTrip2, 2},                {kTrip3, 2},
-    {kTopology, 3},            {kGainPoint, 4},            {kFXMixPoint, 1},
-    {kPresetSequence, 1},      {kSequenceRate, 6},         {kSequenceRateDot, 2}, {kSequenceRandom, 1},
-    {kBypass, 1},              {kStereoMode, 2},           {kEnvSource, 2},
+    {kMode, lastEntryOf(pitchModes)},             {kMode_b, lastEntryOf(pitchModes)},
+    {kDelayMode, lastEntryOf(delayReaders)},      {kDelayMode_b, lastEntryOf(delayReaders)},
+    {kFiltType, lastEntryOf(filterResponses)},    {kFiltType_b, lastEntryOf(filterResponses)},
+    {kPitchLock, lastSwitchEntry},                {kPitchLock_b, lastSwitchEntry},
+    {kDelaySynch, lastSwitchEntry},               {kDelaySynch_b, lastSwitchEntry},
+    {kDelaySynchTime, lastEntryOf(delayNoteValues), delayTimeFullScale},
+    {kDelaySynchTime_b, lastEntryOf(delayNoteValues), delayTimeFullScale},
+    {kSync1, lastEntryOf(noteLengths)},           {kSync2, lastEntryOf(noteLengths)},
+    {kSync3, lastEntryOf(noteLengths)},
+    {kTrip1, lastEntryOf(noteModifiers)},         {kTrip2, lastEntryOf(noteModifiers)},
+    {kTrip3, lastEntryOf(noteModifiers)},
+    {kTopology, lastEntryOf(topologies)},         {kGainPoint, lastEntryOf(gainPoints)},
+    {kFXMixPoint, lastEntryOf(fxMixPoints)},
+    {kPresetSequence, lastSwitchEntry},           {kSequenceRate, lastEntryOf(sequenceRates)},
+    {kSequenceRateDot, lastEntryOf(noteModifiers)}, {kSequenceRandom, lastSwitchEntry},
+    {kBypass, lastSwitchEntry},                   {kStereoMode, lastEntryOf(stereoModes)},
+    {kEnvSource, 2},
 });
 // clang-format on
 

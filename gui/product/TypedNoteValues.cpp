@@ -10,7 +10,6 @@ namespace sonadrift {
 
 namespace {
 
-constexpr int oneBarEntry = 4;
 constexpr int entriesPerNoteValue = 3; // Dotted, straight and triplet, in that order.
 
 bool takePrefix(std::string_view& text, std::string_view prefix) {

@@ -9,8 +9,8 @@
 
 namespace sonadrift {
 
-constexpr int lastDelayTimeEntry = 13;
-constexpr int lastLFORateEntry = 10;
+constexpr int lastDelayTimeEntry = lastEntryOf(delayNoteValues);
+constexpr int lastLFORateEntry = lastEntryOf(noteLengths);
 
 // The entry of the delay-time menu. Nothing unless the text begins with "1/".
 std::optional<int> parseDelayTime(std::string_view text);

@@ -1,5 +1,6 @@
 // The controls of the effect's parameters, in the real interface and worked as a user would work them.
 #include "framework/ParamNameTable.h"
+#include "gui/product/MenuParameters.h"
 #include "gui/product/widgets/CEQText.h"
 #include "platform/toolkit/Buttons.h"
 #include "platform/toolkit/COptionMenu.h"
@@ -109,6 +110,67 @@ TEST_F(ParameterControls, EveryMenuEntryReachesTheEffectAndComesBackFromASavedPr
         }
     }
     EXPECT_EQ(menus, 23);
+}
+
+template <class Menu>
+std::vector<std::string> labelsOf(const Menu& menu) {
+    std::vector<std::string> labels(std::size(menu));
+    std::ranges::transform(menu, labels.begin(), [](const auto& row) { return std::string(row.label); });
+    return labels;
+}
+
+std::vector<std::string> titlesOf(const COptionMenu& menu) {
+    std::vector<std::string> titles;
+    titles.reserve(menu.getNbEntries());
+    for (int entry = 0; entry < menu.getNbEntries(); ++entry)
+        titles.push_back(menu.getEntry(entry)->title);
+    return titles;
+}
+
+// The engine, the factory programs and the art take each menu from its one list. The interface description must
+// show that list, and the parameter, whose range saved projects rely on, must reach every entry and no further.
+TEST_F(ParameterControls, EveryMenuShowsItsListAndItsParameterSpansIt) {
+    struct Case {
+        std::vector<std::string> labels;
+        std::vector<int> parameters;
+        int entriesPastTheMenu = 0;
+    };
+    const Case cases[] = {
+        {labelsOf(pitchModes), {kMode, kMode_b}},
+        {labelsOf(delayReaders), {kDelayMode, kDelayMode_b}},
+        {labelsOf(filterResponses), {kFiltType, kFiltType_b}},
+        {labelsOf(topologies), {kTopology}},
+        {labelsOf(fxMixPoints), {kFXMixPoint}},
+        {labelsOf(gainPoints), {kGainPoint}},
+        {labelsOf(stereoModes), {kStereoMode}},
+        {labelsOf(noteModifiers), {kTrip1, kTrip2, kTrip3, kSequenceRateDot}},
+        {labelsOf(noteLengths), {kSync1, kSync2, kSync3}},
+        {labelsOf(sequenceRates), {kSequenceRate}},
+        {labelsOf(delayNoteValues), {kDelaySynchTime, kDelaySynchTime_b}, 1},
+    };
+    for (const auto& [labels, parameters, entriesPastTheMenu] : cases) {
+        const int lastEntry = static_cast<int>(labels.size()) - 1;
+        for (const int index : parameters) {
+            SCOPED_TRACE(paramName(index));
+            const int tag = index == kStereoMode ? kGUIStereoMode : index;
+            int menus = 0;
+            for (int at = editor.findNextIndex(tag, -1); at >= 0; at = editor.findNextIndex(tag, at)) {
+                if (const auto* menu = dynamic_cast<const COptionMenu*>(editor.getControl(at))) {
+                    ++menus;
+                    EXPECT_THAT(titlesOf(*menu), testing::ElementsAreArray(labels));
+                }
+            }
+            EXPECT_GT(menus, 0);
+
+            const ParamInfo& info = defaultParameters()[index];
+            EXPECT_EQ(info.min, 0);
+            EXPECT_EQ(info.max, lastEntry + entriesPastTheMenu);
+            const MenuParameter& menu = *findMenuParameter(index);
+            EXPECT_EQ(menu.lastEntry, lastEntry);
+            for (int entry = 0; entry <= lastEntry; ++entry)
+                EXPECT_NEAR(info.toPlain(menu.valueOf(static_cast<float>(entry))), entry, 1e-5) << labels[entry];
+        }
+    }
 }
 
 TEST_F(ParameterControls, ShowWhatTheEffectMakesOfAValueBetweenTwoSteps) {
