@@ -6,6 +6,7 @@ window, the sections, the knobs and the graphs, so those cannot change here alon
 
 from typing import NamedTuple
 
+import menus
 from bitmaps import Bitmap
 from geometry import Rect
 
@@ -13,18 +14,19 @@ WINDOW = Rect(0, 0, 776, 675)
 PADDING = 8
 
 OFF_ON = ("Off", "On")
-NOTE_KINDS = ("None", "Dotted", "Triplet")
-LFO_RATES = ("16 bars", "8 bars", "4 bars", "2 bars", "1 bar", "1/2", "1/4", "1/8", "1/16", "1/32", "1/64")
+NOTE_KINDS = menus.labels("noteModifiers")
+LFO_RATES = menus.labels("noteLengths")
+SEQUENCE_RATES = LFO_RATES[:menus.count("sequenceRateCount")]
 LFO_SHAPES = ("Square", "Triangle", "Saw", "RevSaw", "Sine", "Random", "C Random", "C Rnd S", "Custom")
 GRID_LINES = tuple(str(count) for count in range(16))
-DELAY_NOTES = tuple("1/2 1/2t 1/4. 1/4 1/4t 1/8. 1/8 1/8t 1/16. 1/16 1/16t 1/32. 1/32 1/32t".split())
-PITCH_MODES = ("Sync Fwd New", "Sync Rev New", "Sync Fwd Old", "Sync Rev Old", "Async Fwd", "Async Rev",
-               "Async Fwd Geo", "Async Rev Geo", "SemiSynch Fwd", "SemiSynch Rev")
-DELAY_MODES = ("Bit", "Crunchy", "Modern")
-FILTER_TYPES = ("12dB LPF", "24dB LPF", "48dB LPF", "12dB HPF", "24dB HPF", "48dB HPF", "12dB BPF", "24dB BPF",
-                "12dB Notch")
-TOPOLOGIES = ("Delay (FB), Filter", "Delay, Filter (FB)", "Filter, Delay (FB)", "Delay (FB) | Filter")
-STEREO_MODES = ("Stereo", "L+R", "M+S")
+DELAY_NOTES = menus.labels("delayNoteValues")
+PITCH_MODES = menus.labels("pitchModes")
+DELAY_MODES = menus.labels("delayReaders")
+FILTER_TYPES = menus.labels("filterResponses")
+TOPOLOGIES = menus.labels("topologies")
+FX_MIX_POINTS = menus.labels("fxMixPoints")
+GAIN_POINTS = menus.labels("gainPoints")
+STEREO_MODES = menus.labels("stereoModes")
 
 
 class Control(NamedTuple):
@@ -109,10 +111,10 @@ SLIDERS = [
 TOPOLOGY_WELL = ROUTING_CARD.at(PADDING, 32, 111, 53)
 TOPOLOGY_MENU = Control("kTopology", TOPOLOGY_WELL.at(13, 7, 92, 24), Bitmap.TOPOLOGIES, TOPOLOGIES)
 PANEL_FIELDS = [
-    *field_row(408, 64, 111, ("Gain stage", "kGainPoint", ("Input", "Shifter", "Delay", "Filter", "Mix"))),
-    *field_row(408, 99, 111, ("FX mix", "kFXMixPoint", ("Delay", "Filter"))),
+    *field_row(408, 64, 111, ("Gain stage", "kGainPoint", GAIN_POINTS)),
+    *field_row(408, 99, 111, ("FX mix", "kFXMixPoint", FX_MIX_POINTS)),
     *field_row(542, 64, 216, ("Sequence", "kPresetSequence", OFF_ON), ("Random order", "kSequenceRandom", OFF_ON)),
-    *field_row(542, 99, 216, ("Rate", "kSequenceRate", LFO_RATES[:7]), ("Note", "kSequenceRateDot", NOTE_KINDS)),
+    *field_row(542, 99, 216, ("Rate", "kSequenceRate", SEQUENCE_RATES), ("Note", "kSequenceRateDot", NOTE_KINDS)),
 ]
 
 # The main section: nine columns, each a knob above the depths of the four sources that modulate it
