@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace sonadrift {
@@ -34,6 +35,23 @@ std::uint32_t parseDigits(std::string_view text, int base) {
 bool isTiny(std::string_view number) {
     const std::size_t exponent = number.find_first_of("eE");
     return exponent == std::string_view::npos ? parseInteger(number) == 0 : number[exponent + 1] == '-';
+}
+
+// Whether parseNumber finds a number at the start of the text, rather than reading none as 0.
+bool startsWithNumber(std::string_view text) {
+    takeSign(text);
+    double magnitude = 0;
+    return !text.starts_with('-') &&
+           std::from_chars(text.data(), text.data() + text.size(), magnitude).ec != std::errc::invalid_argument;
+}
+
+// Turns the first "k" into a decimal point, and answers what the number then stands for.
+double takeKilo(std::string& text) {
+    const std::size_t kilo = text.find('k');
+    if (kilo == std::string::npos)
+        return 1;
+    text[kilo] = '.';
+    return 1000;
 }
 
 } // namespace
@@ -68,6 +86,12 @@ int parseInteger(std::string_view text) {
                                                      std::numeric_limits<int>::max()));
 }
 
+std::optional<int> readInteger(std::string_view text) {
+    std::string_view digits = text;
+    takeSign(digits);
+    return digits.find_first_of("0123456789") == 0 ? std::optional(parseInteger(text)) : std::nullopt;
+}
+
 std::uint32_t parseHex(std::string_view text) {
     const std::int64_t sign = takeSign(text);
     if (text.starts_with("0x") || text.starts_with("0X"))
@@ -76,13 +100,19 @@ std::uint32_t parseHex(std::string_view text) {
 }
 
 double parseTypedNumber(std::string_view text) {
-    const std::size_t kilo = text.find('k');
-    if (kilo == std::string_view::npos)
-        return parseNumber(text);
+    std::string typed(text);
+    const double multiplier = takeKilo(typed);
+    return parseNumber(typed) * multiplier;
+}
 
-    std::string withPoint(text);
-    withPoint[kilo] = '.';
-    return parseNumber(withPoint) * 1000;
+std::optional<double> readTypedNumber(std::string_view text) {
+    std::string typed(text);
+    std::ranges::replace(typed, ',', '.');
+    const double multiplier = takeKilo(typed);
+    if (!startsWithNumber(typed))
+        return std::nullopt;
+    const double number = parseNumber(typed) * multiplier;
+    return std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
 } // namespace sonadrift

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,15 @@ double parseNumber(std::string_view text);
 int parseInteger(std::string_view text);
 std::uint32_t parseHex(std::string_view text);
 
+// parseInteger, but nothing when no digit follows the blanks and the sign.
+std::optional<int> readInteger(std::string_view text);
+
 // A number as a musician types it: a "k" stands for both the decimal point and thousands, so "1k5" and "1.5k" are 1500.
 double parseTypedNumber(std::string_view text);
+
+// The same for a value typed into the editor, where a comma is a decimal point too, as many keyboards type it ("2,5k"
+// is 2500). Nothing when the text does not start with a number, or when its number is beyond a double ("1e400",
+// "nan"): such a text is no value that the user meant.
+std::optional<double> readTypedNumber(std::string_view text);
 
 } // namespace sonadrift

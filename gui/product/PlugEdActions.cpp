@@ -10,7 +10,9 @@
 #include "platform/toolkit/Buttons.h"
 #include "platform/toolkit/CTextEdit.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace sonadrift {
 
@@ -53,6 +55,17 @@ constexpr int inSet(ParameterSet set, int id) {
     if (set == kSetA)
         return id;
     return id + (id >= kDelaySynch ? kDelaySynch_b - kDelaySynch : setBOffset);
+}
+
+std::optional<double> typedCents(std::string_view text) {
+    const std::optional<int> cents = readInteger(text);
+    return cents ? std::optional<double>(static_cast<float>(*cents) / centsPerPercent) : std::nullopt;
+}
+
+// A number beyond a float's range is still the user's, and means the end of the parameter's range that it points at.
+float toFloat(double plain) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(plain, -largest, largest));
 }
 
 // A kick button reports its release as well, which must not toggle a second time.
@@ -174,11 +187,13 @@ void PlugEd::showPresetBox(bool show) {
     invalidateFrame();
 }
 
+// A text that holds no value leaves the parameter as it was, and the box then shows that value again.
 void PlugEd::setParameterFromText(int tag, std::string_view text, int cents) {
     const bool isPitch = tag == kPitchShift || tag == kPitchShift_b;
-    const float plain = cents != 0 && isPitch ? static_cast<float>(parseInteger(text)) / centsPerPercent
-                                              : static_cast<float>(parseTypedNumber(text.substr(0, maxTypedBytes)));
-    plug.setParameterAutomated(tag, plug.plainToNormalized(tag, plain));
+    const std::optional<double> plain =
+        cents != 0 && isPitch ? typedCents(text) : readTypedNumber(text.substr(0, maxTypedBytes));
+    if (plain)
+        plug.setParameterAutomated(tag, plug.plainToNormalized(tag, toFloat(*plain)));
 }
 
 void PlugEd::takeTypedText(int tag, std::string_view text) {

@@ -25,8 +25,15 @@ int takeDigits(std::string_view& text) {
     return parseInteger(digits);
 }
 
+// Where a keyboard's decimal key types a comma, a musician reaching for the point gets one: both mean dotted.
 NoteModifier modifierOf(std::string_view suffix) {
-    return suffix.starts_with('t') ? kNoteTriplet : suffix.starts_with('.') ? kNoteDotted : kNoteStraight;
+    if (suffix.starts_with('t'))
+        return kNoteTriplet;
+    return suffix.starts_with('.') || suffix.starts_with(',') ? kNoteDotted : kNoteStraight;
+}
+
+bool startsWithDigit(std::string_view text) {
+    return text.find_first_of("0123456789") == 0;
 }
 
 } // namespace
@@ -45,6 +52,8 @@ std::optional<int> parseDelayTime(std::string_view text) {
 }
 
 std::optional<LFORate> parseLFORate(std::string_view text) {
+    if (!startsWithDigit(text))
+        return std::nullopt;
     const int numerator = takeDigits(text);
     const int denominator = takePrefix(text, "/") ? takeDigits(text) : 1;
     if (numerator == 0 && denominator == 0)

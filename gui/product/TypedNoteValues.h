@@ -1,4 +1,5 @@
-// Note values as a musician types them into the tempo menus: "1/8", "1/4." for a dotted note, "2t" for a triplet.
+// Note values as a musician types them into the tempo menus: "1/8", "1/4." or "1/4," for a dotted note, "2t" for a
+// triplet.
 // What lies beyond a menu's ends becomes its first or its last entry.
 #pragma once
 
@@ -22,7 +23,8 @@ struct LFORate {
     bool operator==(const LFORate&) const = default;
 };
 
-// The text is a cycle's length in bars, whole or as a fraction. Nothing for zero over zero.
+// The text is a cycle's length in bars, whole or as a fraction. Nothing unless it starts with a digit, and nothing for
+// zero over zero.
 std::optional<LFORate> parseLFORate(std::string_view text);
 
 } // namespace sonadrift

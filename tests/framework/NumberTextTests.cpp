@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace sonadrift::test {
 namespace {
@@ -39,6 +40,25 @@ TEST(NumberText, TakesAKForThousands) {
     const std::pair<const char*, double> cases[] = {{"1k5", 1500}, {"1.5k", 1500}, {"2k", 2000}, {"440", 440}};
     for (const auto& [text, number] : cases)
         EXPECT_DOUBLE_EQ(parseTypedNumber(text), number) << text;
+}
+
+TEST(NumberText, TypedIntoTheEditorACommaIsAPointAndATextWithoutAFiniteNumberIsNone) {
+    const DecimalCommaLocale locale;
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"2,5k", 2500}, {"0,7", 0.7},     {"1,5 kHz", 1500}, {"1k5", 1500}, {" -3 dB", -3}, {"k5", 500},
+        {"1e-400", 0},  {"1e300", 1e300}, {"", {}},          {"x", {}},     {"-", {}},      {"+-1", {}},
+        {",", {}},      {"kHz", {}},      {"1e400", {}},     {"nan", {}},   {"-inf", {}},   {"1e308k", {}},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(readTypedNumber(text), number) << text;
+
+    const std::pair<const char*, std::optional<int>> integers[] = {
+        {" -42px", -42}, {"+7", 7}, {"", {}}, {"x", {}}, {"-", {}}, {"+-1", {}}, {".5", {}},
+    };
+    for (const auto& [text, number] : integers)
+        EXPECT_EQ(readInteger(text), number) << text;
+
+    EXPECT_EQ(parseTypedNumber("2,5k"), 2000); // What the host's text entry reads stays as it was.
 }
 
 } // namespace

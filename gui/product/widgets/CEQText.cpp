@@ -20,8 +20,10 @@ std::string semitonesFromCents(std::string_view cents) {
     return formatSigned(static_cast<int>(std::floor(parseInteger(cents) * 0.01 + 0.5)));
 }
 
+// A text without a number stays as it is, so that the editor finds no value in it either.
 std::string centsFromSemitones(std::string_view semitones) {
-    return std::to_string(std::int64_t{parseInteger(semitones)} * centsPerSemitone);
+    const std::optional<int> whole = readInteger(semitones);
+    return whole ? std::to_string(std::int64_t{*whole} * centsPerSemitone) : std::string(semitones);
 }
 
 std::string withoutPrefix(const std::string& text) {

@@ -1,6 +1,7 @@
 // The controls of the effect's parameters, in the real interface and worked as a user would work them.
 #include "framework/ParamNameTable.h"
 #include "gui/product/MenuParameters.h"
+#include "gui/product/TypedNoteValues.h"
 #include "gui/product/widgets/CEQText.h"
 #include "platform/toolkit/Buttons.h"
 #include "platform/toolkit/COptionMenu.h"
@@ -228,7 +229,7 @@ TEST_F(ParameterControls, TypedValuesAreReadInTheUnitOnShow) {
         {kPitchShift, "-1200", -100}, {kPitchShift, " +700 cents", 700 / 12.0F},
         {kFreq, "2k2", 2200},         {kFreq, "1.5 kHz", 1500},
         {kFreq, "1e99", 22000},       {kDelay, "250.5 ms", 250.5F},
-        {kFeedback, "-30", -30},      {kGain, "loud", 0},
+        {kFeedback, "-30", -30},      {kGain, "loud", 100},
     };
     for (const auto& [index, text, expected] : cases) {
         typeValue(index, text);
@@ -238,6 +239,57 @@ TEST_F(ParameterControls, TypedValuesAreReadInTheUnitOnShow) {
     click(kPitchLock);
     typeValue(kPitchShift, "-12");
     EXPECT_NEAR(plain(kPitchShift), -100, 0.01);
+}
+
+// A text that holds no value, or none that a double can hold, leaves the parameter alone and the box as it was.
+TEST_F(ParameterControls, ATypedValueTakesACommaForItsPointAndATextWithoutOneChangesNothing) {
+    struct Case {
+        int index;
+        const char* text;
+        std::optional<float> plain; // None: as it was.
+        const char* shown;
+    };
+    const Case cases[] = {
+        {kGain, "x", {}, "60 %"},
+        {kGain, "", {}, "60 %"},
+        {kGain, "-", {}, "60 %"},
+        {kGain, "1e400", {}, "60 %"},
+        {kGain, "-1e400", {}, "60 %"},
+        {kGain, "nan", {}, "60 %"},
+        {kGain, "1,5e2", 150, "150 %"},
+        {kFreq, "2,5k", 2500, "2.5 kHz"},
+        {kFreq, "1,5 kHz", 1500, "1.5 kHz"},
+        {kFreq, "kHz", {}, "163 Hz"},
+        {kQ, "0,7", 0.7F, "0.70 "},
+        {kPhase1, "-45,5 deg", -45.5F, "-45.50 deg"},
+        {kPhase1, "nan", {}, "-72.00 deg"},
+        {kPitchShift, "x", {}, "-153"},
+    };
+    for (const auto& [index, text, expected, shown] : cases) {
+        SCOPED_TRACE(text);
+        reveal(index);
+        plug.setParameterAutomated(index, 0.3F);
+        const float before = plug.getParameter(index);
+        user.doubleClick(centreOf(box(index)));
+        user.key(os::Key::backspace);
+        host.takeCalls();
+
+        user.enter(text);
+        if (expected) {
+            EXPECT_NEAR(plain(index), *expected, 0.01);
+        } else {
+            EXPECT_EQ(plug.getParameter(index), before);
+            EXPECT_EQ(host.takeCount(audioMasterAutomate), 0);
+        }
+        EXPECT_EQ(box(index).getText(), shown);
+    }
+
+    click(kPitchLock);
+    plug.setParameterAutomated(kPitchShift, 0.75F);
+    for (const char* text : {"x", "", "nan", "+"}) {
+        typeValue(kPitchShift, text);
+        EXPECT_EQ(plug.getParameter(kPitchShift), 0.75F) << text;
+    }
 }
 
 TEST_F(ParameterControls, ATypedDelayTimeChoosesItsNoteValue) {
@@ -270,6 +322,52 @@ TEST_F(ParameterControls, ATypedRateChoosesItsNoteValueAndModifier) {
             typeInto(index, text);
             EXPECT_NEAR(plain(index), entry, 1e-5) << text;
             EXPECT_EQ(plain(index + (kTrip1 - kSync1)), modifier) << text;
+        }
+    }
+}
+
+// A comma after the note value means what the point means, since many keyboards type a comma for the point.
+TEST_F(ParameterControls, ATypedNoteValueWithoutANumberChangesNothingAndACommaMakesItDotted) {
+    struct Case {
+        const char* text;
+        const char* delayTime; // Null: as it was.
+        std::optional<LFORate> rate;
+    };
+    const Case cases[] = {
+        {"x", nullptr, {}},
+        {"", nullptr, {}},
+        {"-", nullptr, {}},
+        {"nan", nullptr, {}},
+        {"/4", nullptr, {}},
+        {"2,5k", nullptr, LFORate{3, kNoteDotted}},
+        {"0,7", nullptr, LFORate{10, kNoteDotted}},
+        {"1,5 kHz", nullptr, LFORate{4, kNoteDotted}},
+        {"1e400", nullptr, LFORate{4, kNoteStraight}},
+        {"1/4,", "1/4.", LFORate{6, kNoteDotted}},
+        {"1/16,", "1/16.", LFORate{8, kNoteDotted}},
+    };
+    const LFORate startingRate{7, kNoteTriplet};
+    for (const int index : {kDelaySynchTime, kSync2}) {
+        const auto& menu = dynamic_cast<COptionMenu&>(reveal(index));
+        for (const auto& [text, delayTime, rate] : cases) {
+            SCOPED_TRACE(text);
+            typeInto(index, "1/8t");
+            user.leaveWindow();
+            const auto lookBefore = lookOf(menu);
+
+            user.click(at(index), kRButton);
+            user.key(os::Key::backspace);
+            user.enter(text);
+            user.leaveWindow();
+            if (index == kDelaySynchTime) {
+                EXPECT_EQ(menu.getEntry(static_cast<int>(plain(index)))->title, delayTime ? delayTime : "1/8t");
+            } else {
+                const LFORate expected = rate.value_or(startingRate);
+                EXPECT_NEAR(plain(index), expected.entry, 1e-5);
+                EXPECT_EQ(plain(kTrip2), expected.modifier);
+            }
+            const bool changes = index == kDelaySynchTime ? delayTime != nullptr : rate.has_value();
+            EXPECT_EQ(lookOf(menu) == lookBefore, !changes);
         }
     }
 }
