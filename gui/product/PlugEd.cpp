@@ -6,6 +6,7 @@
 #include "gui/product/widgets/CEQKnob.h"
 #include "gui/product/widgets/CPresetMenu.h"
 #include "gui/product/widgets/EnvPlot.h"
+#include "gui/product/widgets/nPage.h"
 #include "platform/os/Timer.h"
 
 #include <array>
@@ -35,6 +36,16 @@ void place(CControl& view, const CRect& rect) {
 void moveTopTo(CControl* view, int top) {
     if (view)
         place(*view, view->getViewSize().movedTo({view->getViewSize().left, top}));
+}
+
+// A dialog dragged low while the panel was open would otherwise hang below the shorter frame, out of reach.
+void keepDialogsInside(const CViewContainer& container) {
+    for (const auto& view : container.getViews()) {
+        if (auto* dialog = dynamic_cast<nDraggablePage*>(view.get()))
+            dialog->keepInsideFrame();
+        else if (const auto* inner = dynamic_cast<const CViewContainer*>(view.get()))
+            keepDialogsInside(*inner);
+    }
 }
 
 } // namespace
@@ -99,6 +110,7 @@ void PlugEd::resizeForPanel(CControl& outermostPage) {
     pageRect.bottom = pageRect.top + layout.height;
     getFrame()->setSize(pageRect.width(), layout.height);
     place(outermostPage, pageRect);
+    keepDialogsInside(*getFrame());
     outermostPage.setBackground(getCachedBitmap(layout.backgroundBitmap));
 
     moveTopTo(getFirstControl(kGUIMainSection), layout.mainSectionTop);

@@ -41,17 +41,25 @@ CMouseEventResult nDraggablePage::onMouseDown(CPoint where, CButtons buttons) {
 CMouseEventResult nDraggablePage::onMouseMoved(CPoint where, CButtons buttons) {
     if (isHidden() || !dragging)
         return nPage::onMouseMoved(where, buttons);
+    moveWithinFrame(where - std::exchange(lastPoint, where));
+    return kMouseEventHandled;
+}
+
+void nDraggablePage::keepInsideFrame() {
+    if (getFrame())
+        moveWithinFrame({0, 0});
+}
+
+void nDraggablePage::moveWithinFrame(CPoint distance) {
     const CRect from = getViewSize();
     const CRect room = getFrame()->getViewSize();
-    const int left = heldInside(from.left + where.x - lastPoint.x, from.width(), room.width());
-    const int top = heldInside(from.top + where.y - lastPoint.y, from.height(), room.height());
-    lastPoint = where;
+    const int left = heldInside(from.left + distance.x, from.width(), room.width());
+    const int top = heldInside(from.top + distance.y, from.height(), room.height());
 
     const CRect to = from.movedTo({left, top});
     setViewSize(to, true);
     setMouseableArea(to);
     getFrame()->invalid();
-    return kMouseEventHandled;
 }
 
 CMouseEventResult nDraggablePage::onMouseUp(CPoint where, CButtons buttons) {

@@ -43,7 +43,12 @@ public:
     CMouseEventResult onMouseUp(CPoint where, CButtons buttons) override;
     void onInteractionCancelled() override;
 
+    // Brings the page back inside a frame that has become smaller, by the shortest way.
+    void keepInsideFrame();
+
 private:
+    void moveWithinFrame(CPoint distance);
+
     bool dragging = false;
     CPoint lastPoint;
 };

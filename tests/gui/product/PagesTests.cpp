@@ -1,4 +1,5 @@
 // The editor's layouts, its pages, the values that it keeps with each program, and what moves by itself.
+#include "gui/product/widgets/SetupWindow.h"
 #include "platform/toolkit/COptionMenu.h"
 #include "tests/gui/product/EditorFixture.h"
 
@@ -43,6 +44,33 @@ TEST_F(EditorPages, ThePanelButtonResizesTheEditorAndMovesTheSections) {
     EXPECT_EQ(height(), 575);
     animate();
     EXPECT_TRUE(wholePicture() == closedLook);
+}
+
+TEST_F(EditorPages, ThePreferencesStayWithinTheEditorWhenDraggedAndWhenThePanelCloses) {
+    click(kGUIPanel);
+    click(kGUISetup);
+    auto& setup = shown<SetupWindow>(kGUIPrefsChange);
+    const CView& dialog = *setup.getParentView();
+    const auto dragDialogBy = [&](CPoint distance) {
+        const CPoint grip = dialog.getRectInFrame().topLeft() + CPoint{5, 10}; // Beside the setup window.
+        user.drag(grip, grip + distance);
+    };
+
+    dragDialogBy({0, 1000});
+    EXPECT_EQ(dialog.getRectInFrame().bottom, 675);
+    click(kGUIPanel);
+    ASSERT_EQ(height(), 575);
+    EXPECT_EQ(dialog.getRectInFrame(), CRect::at({59, 575 - 321}, 497, 321));
+    setup.selectPage(SetupWindow::lastPage);
+    user.click(setup.getRectInFrame().topLeft() + CPoint{210, 33 + 203}); // The face of "Save".
+    EXPECT_TRUE(std::filesystem::exists(plug.getDefaultBankPath()));
+
+    const CRect visible{0, 0, 776, 575};
+    for (const CPoint distance : {CPoint{2000, 2000}, {-2000, 0}, {0, -2000}, {2000, 0}}) {
+        dragDialogBy(distance);
+        EXPECT_TRUE(visible.encloses(dialog.getRectInFrame())) << dialog.getRectInFrame();
+    }
+    EXPECT_EQ(dialog.getRectInFrame().topLeft(), (CPoint{776 - 497, 0}));
 }
 
 TEST_F(EditorPages, ThePresetBoxSlidesOutAndBackInThreeSteps) {
