@@ -1,4 +1,4 @@
-// The program behind "make run" and "make show": plays a sound through the built module, into a file or under the
+// The program behind "make run" and "make show": renders a sound through the built module, into a file or under the
 // open editor.
 #include "tools/host/EditorSession.h"
 #include "tools/host/Module.h"
