@@ -17,6 +17,13 @@ std::optional<double> tempoBpm(const VstTimeInfo& time) noexcept {
     return std::clamp(time.tempo, slowestBpm, fastestBpm);
 }
 
+// A valid tempo of 0 is a host that has none to give. The sequencer then steps at the default, where the LFOs stand.
+std::optional<double> sequencerTempoBpm(const VstTimeInfo& time) noexcept {
+    if (time.has(kVstTempoValid) && time.tempo == 0)
+        return defaultTempoBpm;
+    return tempoBpm(time);
+}
+
 double barLength(const VstTimeInfo& time) noexcept {
     const bool usable = time.has(kVstTimeSigValid) && time.timeSigNumerator > 0 && time.timeSigDenominator > 0;
     return usable ? static_cast<double>(time.timeSigNumerator) / time.timeSigDenominator : 1;

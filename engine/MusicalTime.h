@@ -19,6 +19,9 @@ constexpr double defaultTempoBpm = 120;
 // Nothing when the host gives no tempo, or one that is not a positive number.
 std::optional<double> tempoBpm(const VstTimeInfo& time) noexcept;
 
+// The same, but for a tempo of exactly 0, which the sequencer takes for the default.
+std::optional<double> sequencerTempoBpm(const VstTimeInfo& time) noexcept;
+
 constexpr double samplesPerBeat(float rateHz, double tempo) {
     return rateHz * 60 / tempo;
 }

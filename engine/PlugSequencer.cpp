@@ -9,7 +9,7 @@
 namespace sonadrift {
 
 void Plug::runSequencer(const VstTimeInfo& time, int frames) {
-    const auto tempo = tempoBpm(time);
+    const auto tempo = sequencerTempoBpm(time);
     if (!isOn(kPresetSequence) || !tempo || !time.has(kVstPpqPosValid)) {
         stepClock = {};
         stepDue = false;

@@ -96,11 +96,18 @@ TEST_F(SequencerTest, ReachesEveryProgramOfTheSequenceAtRandom) {
     EXPECT_LT(inOrder, 50);
 }
 
-TEST_F(SequencerTest, NeedsATempoAndAPosition) {
-    host.time->tempo = 0;
-    EXPECT_EQ(programAfterBeat(1), 0);
+// A tempo of 0 is taken for 120, at which a block of 64 frames from just before a beat crosses it.
+TEST_F(SequencerTest, NeedsATempoAndAPositionButTakesNoughtForTheDefault) {
+    for (const auto& [tempo, steps] :
+         {std::pair{-120.0, false}, {double{NAN}, false}, {double{INFINITY}, false}, {0.0, true}}) {
+        plug.setProgram(0);
+        host.time->tempo = tempo;
+        EXPECT_EQ(programAfterBeat(1), steps ? 1 : 0) << tempo;
+    }
+    host.time = {.tempo = 0, .flags = kVstPpqPosValid};
+    EXPECT_EQ(programAfterBeat(2), 1);
     host.time = {.tempo = 120, .flags = kVstTempoValid};
-    EXPECT_EQ(programAfterBeat(2), 0);
+    EXPECT_EQ(programAfterBeat(3), 1);
 }
 
 TEST_F(SequencerTest, MakesUpForAStepThatFoundTheProgramsBusy) {

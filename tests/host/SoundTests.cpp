@@ -179,6 +179,19 @@ TEST_F(SoundTest, TheSequencerStepsOnTheBeatAndTellsTheHostWithTheBlock) {
     EXPECT_THAT(instance.handler.takeReports(), testing::Contains(Report{Report::performEdit, kGain, 0.5}));
 }
 
+// At 120 beats a minute, one block of 512 frames from a hundredth of a beat before the beat crosses it.
+TEST_F(SoundTest, TheSequencerStepsAtTheDefaultTempoWhenTheHostsIsNoughtButNotWhenItMeansNothing) {
+    startSequence();
+    for (const auto& [tempo, steps] :
+         {std::pair{-120.0, false}, {double{NAN}, false}, {double{INFINITY}, false}, {0.0, true}}) {
+        instance.selectProgram(0);
+        instance.transport->tempo = tempo;
+        instance.transport->position = 0.99;
+        play(stereo(Signal(512)));
+        EXPECT_EQ(valueOf(programId) > 0, steps) << tempo;
+    }
+}
+
 TEST_F(SoundTest, AChangeInTheBlockOfAStepStaysWithTheProgramThatItWasMeantFor) {
     startSequence();
     instance.transport->position = 0.999;
