@@ -70,6 +70,13 @@ Result VST3Wrap::setProcessing(Bool8 processing) {
     return guarded([&] { processing != 0 ? effect->resume() : effect->suspend(); });
 }
 
+// To a VST 3 host a tail of 0 means that the echoes may be cut off as soon as the input falls silent, where to the
+// effect it means that it does not know.
+std::uint32_t VST3Wrap::getTailSamples() {
+    const int tailSamples = effect->getGetTailSize();
+    return tailSamples == 0 ? kInfiniteTail : static_cast<std::uint32_t>(tailSamples);
+}
+
 Result VST3Wrap::getState(IBStream* stream) {
     if (!stream)
         return Result::invalidArgument;

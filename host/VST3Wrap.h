@@ -43,7 +43,7 @@ public:
     // [any thread]
     Result canProcessSampleSize(vst3::SampleSize size) override;
     std::uint32_t getLatencySamples() override { return effect->getLatency(); }
-    std::uint32_t getTailSamples() override { return effect->getGetTailSize(); }
+    std::uint32_t getTailSamples() override;
     double normalizedParamToPlain(ParamID id, double value) override;
     double plainParamToNormalized(ParamID id, double plain) override;
     double getParamNormalized(ParamID id) override;

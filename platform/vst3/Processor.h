@@ -148,4 +148,6 @@ struct IAudioProcessor : Continues<FUnknown> {
     virtual std::uint32_t getTailSamples() = 0;
 };
 
+constexpr std::uint32_t kInfiniteTail = 0xFFFFFFFF; // Of getTailSamples; 0 is none.
+
 } // namespace sonadrift::vst3

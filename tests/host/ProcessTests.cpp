@@ -134,6 +134,15 @@ TEST_F(ProcessTest, AQueuesFirstPointShapesTheBlockAndItsLastPointStays) {
     EXPECT_EQ(valueOf(kBypass), 0);
 }
 
+// A host may stop calling process soon after the input falls silent, unless the tail says otherwise.
+TEST_F(ProcessTest, AsksForAnEndlessTailAsItsEchoesOutlastTheInput) {
+    EXPECT_EQ(processor.getTailSamples(), 0xFFFFFFFFU);
+    instance.setPlain(kDelay, 100);
+    instance.set(kFeedback, 0.8);
+    play(stereo(noise(4800)));
+    EXPECT_GT(rms(play(stereo(Signal(48'000)))[0]), 1e-3);
+}
+
 TEST_F(ProcessTest, StaysFiniteAtAnyRateAndWithoutAnyTime) {
     for (const ParamID id : {kDelaySynch, kPresetSequence, kMod12, kMod42, kMod45})
         instance.set(id, 1);
