@@ -50,6 +50,10 @@ public:
     int getPitchBend() const noexcept { return pitchBend; } // 0 to 16383.
     int getLatency() const noexcept { return bypassed() ? 0 : latencySamples; }
 
+    // [audio thread] A program change that the host asks for while blocks run. While another thread holds the
+    // programs it changes nothing and answers false, and the caller tries again with a later block.
+    bool trySetProgram(int program);
+
     // [any thread but the audio thread]
     void setProgram(int program) override;
     void programFromJSON(const JSONNode& object, int program) override;

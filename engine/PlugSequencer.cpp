@@ -1,4 +1,5 @@
-// What plays the effect besides its knobs: the preset sequencer, MIDI notes and the pitch wheel.
+// What plays the effect besides its knobs: the preset sequencer and the host's program changes, MIDI notes and the
+// pitch wheel.
 #include "engine/Plug.h"
 
 #include "engine/dsp/Random.h"
@@ -31,6 +32,19 @@ void Plug::runSequencer(const VstTimeInfo& time, int frames) {
         if (const auto next = nextInSequence())
             changeProgram(*next, std::move(lock));
     }
+}
+
+// The audio thread may not wait for the programs, so this does what the sequencer's step does.
+bool Plug::trySetProgram(int program) {
+    if (!isProgram(program))
+        return true;
+    if (isLoading())
+        return false;
+    std::unique_lock lock(programGuard, std::try_to_lock);
+    if (!lock)
+        return false;
+    changeProgram(program, std::move(lock));
+    return true;
 }
 
 // The sequence ends before the first empty program.

@@ -1,8 +1,9 @@
 // VST3Wrap: presents the effect to a VST 3 host, as component, audio processor and edit controller in one.
 //
 // A host gives every value twice, to the processor and to the controller, and sends back whatever it is told. So the
-// effect's parameters are taken from process alone, "Program" from the controller alone, and a value that came from
-// the host is never reported to it: there is no road on which one could go round.
+// effect's parameters are taken from process alone, and a value that came from the host is never reported to it:
+// there is no road on which one could go round. "Program" is taken by both roads, as hosts select programs by either,
+// and the second of the two finds the program already current and changes nothing.
 #pragma once
 
 #include "engine/Plug.h"
@@ -78,6 +79,8 @@ public:
 private:
     static constexpr int pitchBendValues = 2 * Plug::pitchBendCentre;
 
+    static constexpr int noProgram = -1;
+
     // VST3Wrap.cpp
     static std::intptr_t wrapAudioMaster(AEffect& record, AudioMasterOpcode opcode, int index, std::intptr_t value,
                                          void* pointer, float opt);
@@ -92,12 +95,15 @@ private:
     enum class Point { first, last };
     void applyChanges(vst3::IParameterChanges& changes, Point point);
     void applyEvents(vst3::IEventList& events);
+    void requestProgram(double value);
+    void takeRequestedProgram();
     void processAudio(const vst3::ProcessData& data);
     void sendPitchBend(double value);
     void sendMidi(MidiStatus status, int data1, int data2);
 
     // VST3WrapController.cpp
     void describeEffectParameter(int index, vst3::ParameterInfo& info) const;
+    std::optional<int> programAt(double value) const;
     std::string textOf(ParamID id, double value);
     double valueOf(ParamID id, std::string_view text);
 
@@ -105,6 +111,7 @@ private:
     VstTimeInfo timeInfo;
     vst3::IParameterChanges* outputChanges = nullptr;
     Relaxed<os::ThreadId> threadInProcess{os::ThreadId::none};
+    int requestedProgram = noProgram; // Waits for a block in which no other thread holds the programs.
 
     const std::unique_ptr<Plug> effect;
     const int numPrograms = effect->getAeffect().numPrograms;

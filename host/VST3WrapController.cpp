@@ -28,16 +28,17 @@ Result VST3Wrap::getParameterInfo(std::int32_t index, ParameterInfo* info) {
 
     *info = {};
     info->unitId = kRootUnit;
-    info->flags = kCanAutomate;
     if (index < numParams)
         return guarded([&] { describeEffectParameter(index, *info); });
 
     if (index == numParams) {
         info->id = kProgramParamId;
         setTitles("Program", *info);
-        info->stepCount = numPrograms;
-        info->flags |= kIsProgramChange;
+        info->stepCount = numPrograms - 1;
+        info->flags = kCanAutomate | kIsProgramChange;
     } else {
+        // A performance controller, not a setting: the state does not hold it, and hosts expect a parameter that
+        // stands for a MIDI controller not to be automated.
         info->id = kPitchBendParamId;
         setTitles("Pitch Bend", *info);
         info->defaultValue = 0.5;
@@ -54,8 +55,7 @@ void VST3Wrap::describeEffectParameter(int index, ParameterInfo& info) const {
     copyText(effect->getParameterLabel(index), info.units);
     info.stepCount = stepCount > 1 && runningAsVst3 ? stepCount - 1 : stepCount;
     info.defaultValue = effect->getParameterValue(index);
-    if (name == "Bypass")
-        info.flags |= kIsBypass;
+    info.flags = name == "Bypass" ? kCanAutomate | kIsBypass : kCanAutomate;
 }
 
 Result VST3Wrap::getParamStringByValue(ParamID id, double value, Text text) {
@@ -90,12 +90,12 @@ double VST3Wrap::valueOf(ParamID id, std::string_view text) {
     return plainParamToNormalized(id, isSwitch && compareNoCase(text, "On") == 0 ? 1 : number);
 }
 
-// Hosts select program p of n with p / (n - 1), so without the exception for 1 the last would be out of their reach.
+// Hosts select program p of n with p / (n - 1), so the nearest program is the one that they meant.
 double VST3Wrap::normalizedParamToPlain(ParamID id, double value) {
     if (id == kPitchBendParamId)
         return value;
     if (id == kProgramParamId)
-        return value == 1 ? numPrograms - 1 : std::trunc(numPrograms * value);
+        return std::round(value * (numPrograms - 1));
     return effect->normalizedToPlain(static_cast<int>(id), static_cast<float>(value));
 }
 
@@ -103,8 +103,16 @@ double VST3Wrap::plainParamToNormalized(ParamID id, double plain) {
     if (id == kPitchBendParamId)
         return plain;
     if (id == kProgramParamId)
-        return plain / numPrograms;
+        return plain / (numPrograms - 1);
     return effect->plainToNormalized(static_cast<int>(id), static_cast<float>(plain));
+}
+
+// Nothing for a value beyond the first or the last program, or for what is not a number.
+std::optional<int> VST3Wrap::programAt(double value) const {
+    const double program = std::round(value * (numPrograms - 1));
+    if (!(program >= 0 && program < numPrograms))
+        return std::nullopt;
+    return static_cast<int>(program);
 }
 
 double VST3Wrap::getParamNormalized(ParamID id) {
@@ -120,8 +128,8 @@ Result VST3Wrap::setParamNormalized(ParamID id, double value) {
         if (id == kPitchBendParamId) {
             sendPitchBend(value);
         } else if (id == kProgramParamId) {
-            if (const double program = normalizedParamToPlain(id, value); program >= 0 && program < numPrograms)
-                effect->setProgram(static_cast<int>(program));
+            if (const auto program = programAt(value))
+                effect->setProgram(*program);
         }
     });
 }

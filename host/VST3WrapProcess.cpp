@@ -82,6 +82,7 @@ Result VST3Wrap::process(ProcessData* data) {
     const Result result = guarded([&] {
         if (data->context)
             readContext(*data->context, timeInfo);
+        takeRequestedProgram();
         if (data->inputChanges)
             applyChanges(*data->inputChanges, Point::first);
         if (data->inputEvents)
@@ -111,9 +112,26 @@ void VST3Wrap::applyChanges(IParameterChanges& changes, Point point) {
             continue;
         if (const ParamID id = queue->getParameterId(); id == kPitchBendParamId)
             sendPitchBend(value);
+        else if (id == kProgramParamId)
+            requestProgram(value);
         else if (isEffectParameterId(id))
             effect->setParameter(static_cast<int>(id), static_cast<float>(value));
     }
+}
+
+// Hosts give a program change to the controller as well, and which of the two comes first is theirs to choose. The
+// later one finds its program current already, and so does not undo what came in between.
+void VST3Wrap::requestProgram(double value) {
+    const auto program = programAt(value);
+    if (!program)
+        return;
+    requestedProgram = *program == effect->getProgram() ? noProgram : *program;
+    takeRequestedProgram();
+}
+
+void VST3Wrap::takeRequestedProgram() {
+    if (requestedProgram != noProgram && effect->trySetProgram(requestedProgram))
+        requestedProgram = noProgram;
 }
 
 void VST3Wrap::applyEvents(IEventList& events) {

@@ -50,6 +50,23 @@ TEST_F(AudioThreadTest, NeverCallsTheHeap) {
     }
 }
 
+// Hosts select programs in process too, where the change and its news to the host and the editor must not allocate.
+TEST_F(AudioThreadTest, ChangesTheProgramThatTheHostSelectsInProcessWithoutCallingTheHeap) {
+    const host::EditorSession editor(instance, loop);
+    instance.set(kPresetSequence, 0);
+    sendChanges();
+    const auto selecting = [&] {
+        const HeapWatch watch;
+        for (const int program : {1, 2, 0, 2}) {
+            instance.set(programId, program / 63.0);
+            sendChanges();
+        }
+        return watch.calls();
+    };
+    EXPECT_EQ(std::async(std::launch::async, selecting).get(), 0);
+    EXPECT_EQ(valueOf(programId), 2 / 63.0);
+}
+
 TEST_F(AudioThreadTest, TheShapesReallyRenewAndTheWatchReallyCounts) {
     instance.set(kPresetSequence, 0);
     instance.set(kMod15, 0.5);

@@ -50,8 +50,8 @@ TEST_F(ControllerTest, ListsTheEffectsParametersThenTheProgramAndTheBend) {
         {1, 1, "Shift", "%", 400, 0.5, 1},
         {6, 6, "Freq", "Hz", 0, 1, 1},
         {8, 8, "Mode", "", 9, 0, 1},
-        {135, programId, "Program", "", 64, 0, 0x8001},
-        {136, pitchBendId, "Pitch Bend", "", 0, 0.5, 1},
+        {135, programId, "Program", "", 63, 0, 0x8001},
+        {136, pitchBendId, "Pitch Bend", "", 0, 0.5, 0},
     };
 
     const auto list = parameters();
@@ -80,7 +80,7 @@ TEST_F(ControllerTest, WritesAndReadsValuesAsAMusicianWould) {
     for (const auto& [text, hz] : {std::pair{"440", 440}, {"1k5", 1500}, {"2.5 kHz", 2500}, {"nan", 20}})
         EXPECT_NEAR(controller.normalizedParamToPlain(kFreq, valueOfText(kFreq, text)), hz, 0.01) << text;
     EXPECT_EQ(valueOfText(kBypass, "on"), 1);
-    EXPECT_EQ(valueOfText(programId, "1000"), 63 / 64.0);
+    EXPECT_EQ(valueOfText(programId, "1000"), 1);
 }
 
 TEST_F(ControllerTest, ReadsBackEveryTextThatItWrites) {
@@ -92,18 +92,58 @@ TEST_F(ControllerTest, ReadsBackEveryTextThatItWrites) {
     }
 }
 
-TEST_F(ControllerTest, ReachesEveryProgramAsHostsCountAndAsItCountsItself) {
-    for (const double steps : {63, 64}) {
+// Hosts select program p with p / 63, and read it back as the nearest program to what the effect answers.
+TEST_F(ControllerTest, ReachesEveryProgramByEitherRoadAndReadsItBackAsItself) {
+    for (const bool inProcess : {false, true}) {
         for (int program = 63; program >= 0; --program) {
-            controller.setParamNormalized(programId, program / steps);
-            EXPECT_EQ(valueOf(programId), program / 64.0) << steps;
+            const double value = program / 63.0;
+            if (inProcess) {
+                instance.set(programId, value);
+                sendChanges();
+            } else {
+                controller.setParamNormalized(programId, value);
+            }
+            EXPECT_EQ(valueOf(programId), value) << inProcess;
+            EXPECT_EQ(std::lround(controller.normalizedParamToPlain(programId, valueOf(programId))), program);
+            EXPECT_EQ(textOf(programId, valueOf(programId)), std::to_string(program + 1));
         }
     }
 
     instance.selectProgram(5);
-    for (const double nowhere : {-0.5, 1.5, 1e300, double{NAN}})
+    for (const double nowhere : {-0.5, 1.5, 1e300, double{NAN}}) {
         controller.setParamNormalized(programId, nowhere);
-    EXPECT_EQ(valueOf(programId), 5 / 64.0);
+        instance.set(programId, nowhere);
+        sendChanges();
+    }
+    EXPECT_EQ(valueOf(programId), 5 / 63.0);
+    controller.setParamNormalized(programId, 62.6 / 63);
+    EXPECT_EQ(valueOf(programId), 1);
+}
+
+// A host that selects a program by both roads must not have the second undo an edit made in between.
+TEST_F(ControllerTest, TakesAProgramChangeThatCameByTheOtherRoadAlreadyAsAnEcho) {
+    for (const bool controllerFirst : {true, false}) {
+        SCOPED_TRACE(controllerFirst);
+        ASSERT_TRUE(instance.loadState(bankOf({"", R"("parameters": {"kGain": 0.25})"})));
+        instance.selectProgram(0);
+        instance.handler.takeReports();
+        instance.outputChanges.clear();
+
+        if (controllerFirst)
+            controller.setParamNormalized(programId, 1 / 63.0);
+        instance.set(programId, 1 / 63.0);
+        sendChanges();
+        EXPECT_EQ(instance.outputChanges.getParameterCount() + std::ssize(instance.handler.takeReports()), 131);
+        EXPECT_EQ(valueOf(kGain), 0.25);
+
+        instance.set(kGain, 0.6);
+        sendChanges();
+        instance.outputChanges.clear();
+        instance.set(programId, 1 / 63.0 + 0.001);
+        sendChanges();
+        EXPECT_EQ(valueOf(kGain), static_cast<float>(0.6));
+        EXPECT_EQ(instance.outputChanges.getParameterCount(), 0);
+    }
 }
 
 TEST_F(ControllerTest, ReportsAProgramsValuesAndNothingMoreWhenTheyComeBack) {
@@ -127,7 +167,7 @@ TEST_F(ControllerTest, ReportsAProgramsValuesAndNothingMoreWhenTheyComeBack) {
 TEST_F(ControllerTest, TakesEachValueOnlyByItsOwnRoadAndNoneOfTheEditorsTags) {
     const std::string before = instance.saveState();
     controller.setParamNormalized(kGain, 0.3);
-    for (const ParamID id : {programId, ParamID{kNumParams}, ParamID{kGUIPanel}, ParamID{kGUILFOShape1}, ~ParamID{}})
+    for (const ParamID id : {ParamID{kNumParams}, ParamID{kGUIPanel}, ParamID{kGUILFOShape1}, ~ParamID{}})
         instance.set(id, 0.5);
     sendChanges();
 

@@ -63,7 +63,7 @@ TEST_F(StateTest, BringsEveryValueAndTheSameSoundToAnotherInstanceAndSavesTheSam
     EXPECT_THAT(other.handler.takeReports(), testing::Each(testing::Field(&Report::kind, Report::performEdit)));
 
     EXPECT_EQ(other.saveState(), state);
-    EXPECT_EQ(other.controller->getParamNormalized(programId), 3 / 64.0);
+    EXPECT_EQ(other.controller->getParamNormalized(programId), 3 / 63.0);
     for (ParamID id = kPitchShift; id < kNumParams; ++id)
         EXPECT_NEAR(other.controller->getParamNormalized(id), 0.3 + id / 333.0, 1e-6) << id;
 

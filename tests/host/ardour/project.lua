@@ -9,7 +9,7 @@ local function need(holds, ...) if not holds then error(string.format(...), 0) e
 local function get(processor, index) return (api.get_processor_param(processor, index)) end
 local function level_db(probe) return 20 * math.log(math.max(get(probe, rms), 1e-10), 10) end
 
--- Ardour leaves "Program" out of this list, and deals in plain values.
+-- Ardour leaves out "Program", and "Pitch Bend", which is no setting to automate; it deals in plain values.
 local function parameters_of(effect)
     local plugin, list = effect:to_insert():plugin(0), {}
     for index = 0, plugin:parameter_count() - 1 do
@@ -17,7 +17,7 @@ local function parameters_of(effect)
         list[#list + 1] = { index = index, name = plugin:parameter_label(index), value = get(effect, index),
                             lower = answer[2].lower, upper = answer[2].upper }
     end
-    need(#list == 136, "%d parameters", #list)
+    need(#list == 135, "%d parameters", #list)
     return list
 end
 
@@ -45,11 +45,10 @@ local function build_track()
     return source, effect, probe
 end
 
--- To the far end of its range, which is a value that even a stepped parameter can hold exactly. The bend is not saved,
--- and so has to come back at rest.
+-- To the far end of its range, which is a value that even a stepped parameter can hold exactly.
 local function move_every_parameter(effect)
     for _, each in ipairs(parameters_of(effect)) do
-        if each.name ~= "Bypass" and each.name ~= "Pitch Bend" then
+        if each.name ~= "Bypass" then
             local far_end = each.value - each.lower < each.upper - each.value and each.upper or each.lower
             need(api.set_processor_param(effect, each.index, far_end), "cannot set %s", each.name)
         end
