@@ -63,7 +63,27 @@ Result VST3Wrap::setupProcessing(const ProcessSetup* setup) {
     return guarded([&] {
         effect->setSampleRate(static_cast<float>(setup->sampleRate));
         effect->setBlockSize(setup->maxSamplesPerBlock);
+        announceStartingValues();
     });
+}
+
+// A new instance holds the first program of the default bank before any host listens, while a host fills its own copy
+// of the values with the defaults that the list announces. The first set-up comes after the host has listed the
+// parameters, outside any program change or state load, and on Linux it needs no run loop. Once is enough: after a
+// state load hosts read the values by themselves.
+void VST3Wrap::announceStartingValues() {
+    if (!componentHandler() || startingValuesAnnounced.exchange(true))
+        return;
+    if (valuesDifferFromDefaults())
+        restartComponent(kParamValuesChanged);
+}
+
+bool VST3Wrap::valuesDifferFromDefaults() const {
+    for (int index = 0; index < numParams; ++index) {
+        if (effect->getParameter(index) != effect->getParameterValue(index))
+            return true;
+    }
+    return false;
 }
 
 Result VST3Wrap::setProcessing(Bool8 processing) {

@@ -82,6 +82,8 @@ private:
     static constexpr int noProgram = -1;
 
     // VST3Wrap.cpp
+    void announceStartingValues();
+    bool valuesDifferFromDefaults() const;
     static std::intptr_t wrapAudioMaster(AEffect& record, AudioMasterOpcode opcode, int index, std::intptr_t value,
                                          void* pointer, float opt);
     void reportAutomation(ParamID id, double value);
@@ -119,6 +121,7 @@ private:
     const vst3::BusList monoBuses = describeBuses(vst3::SpeakerArrangement::mono);
     const vst3::BusList stereoBuses = describeBuses(vst3::SpeakerArrangement::stereo);
     Relaxed<bool> hasMidiInput;
+    std::atomic<bool> startingValuesAnnounced{false};
 };
 
 } // namespace sonadrift

@@ -9,7 +9,9 @@ struct IPlugView;
 
 enum ParameterFlags : std::int32_t { kCanAutomate = 1, kIsProgramChange = 0x8000, kIsBypass = 0x10000 };
 
-constexpr std::int32_t kLatencyChanged = 8; // A flag of restartComponent.
+// Flags of restartComponent.
+constexpr std::int32_t kParamValuesChanged = 4;
+constexpr std::int32_t kLatencyChanged = 8;
 constexpr std::int32_t kRootUnit = 0;
 constexpr std::int32_t kNoParentUnit = -1;
 constexpr std::int16_t kPitchBendController = 129;

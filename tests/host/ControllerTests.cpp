@@ -1,4 +1,7 @@
+#include "platform/os/Files.h"
+#include "platform/os/Settings.h"
 #include "tests/host/ModuleFixture.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <set>
 
@@ -210,6 +213,29 @@ TEST_F(ControllerTest, MapsThePitchWheelAndNoOtherController) {
         controller.setParamNormalized(id, sent);
         EXPECT_EQ(valueOf(id), held / 16384.0) << sent;
     }
+}
+
+// A host fills its own copy of the values with the defaults of the list, before the instance can tell it anything. So
+// once it is set up, and has a handler to hear it, the instance says that the first program of its bank differs.
+TEST_F(ControllerTest, TellsTheHostOnceSetUpThatTheValuesOfTheDefaultBankDifferFromTheDefaults) {
+    instance.start();
+    EXPECT_THAT(instance.handler.takeReports(), testing::IsEmpty()) << "without a bank";
+
+    const ScratchFolder installation;
+    installation.write("Factory Bank.sdb", bankOf({R"("parameters": {"kGain": 0.25})"}));
+    ASSERT_TRUE(os::writeSetting("Path", os::utf8FromPath(installation.path())));
+    host::Instance fresh(module.createComponent());
+    os::writeSetting("Path", "");
+    EXPECT_EQ(fresh.controller->getParamNormalized(kGain), 0.25);
+
+    fresh.controller->setComponentHandler(nullptr);
+    fresh.start();
+    fresh.controller->setComponentHandler(&fresh.handler);
+    EXPECT_THAT(fresh.handler.takeReports(), testing::IsEmpty());
+    fresh.start();
+    EXPECT_THAT(fresh.handler.takeReports(), testing::ElementsAre(Report{Report::restart, 4}));
+    fresh.start();
+    EXPECT_THAT(fresh.handler.takeReports(), testing::IsEmpty()) << "once is enough";
 }
 
 TEST_F(ControllerTest, AnswersItsLatencyAtOnceAndAnnouncesAChangeFromItsTimer) {

@@ -55,6 +55,21 @@ local function move_every_parameter(effect)
     end
 end
 
+local function write_values(effect)
+    local file = io.open(values_file, "w")
+    for _, each in ipairs(parameters_of(effect)) do file:write(string.format("%.9g\n", each.value)) end
+    file:close()
+    need(Session:save_state("", false, false, false, false, false) == 0, "cannot save the project")
+end
+
+-- Untouched, so that what Ardour shows is what the effect told it when it was put on the track.
+local function insert()
+    local _, effect, probe = build_track()
+    Session:request_roll(ARDOUR.TransportRequestSource.TRS_UI)
+    play(probe, 1)
+    write_values(effect)
+end
+
 local function create()
     local source, effect, probe = build_track()
     Session:request_roll(ARDOUR.TransportRequestSource.TRS_UI)
@@ -65,10 +80,7 @@ local function create()
 
     move_every_parameter(effect)
     play(probe, 1)
-    local file = io.open(values_file, "w")
-    for _, each in ipairs(parameters_of(effect)) do file:write(string.format("%.9g\n", each.value)) end
-    file:close()
-    need(Session:save_state("", false, false, false, false, false) == 0, "cannot save the project")
+    write_values(effect)
 end
 
 local function reload()
@@ -78,15 +90,18 @@ local function reload()
     need(not probe:isnil(), "the effect is missing from the track")
     play(probe, 1)
 
-    local next_line, list = io.lines(values_file), parameters_of(effect)
+    local next_line, list, lost = io.lines(values_file), parameters_of(effect), {}
     for _, each in ipairs(list) do
         local saved = tonumber(next_line())
-        need(math.abs(each.value - saved) <= 1e-5 * (each.upper - each.lower),
-             "%s was %g and came back as %g", each.name, saved, each.value)
+        if not (math.abs(each.value - saved) <= 1e-5 * (each.upper - each.lower)) then
+            lost[#lost + 1] = string.format("%s was %g and came back as %g", each.name, saved, each.value)
+        end
     end
+    need(#lost == 0, "%d of %d values did not come back; %s", #lost, #list, table.concat(lost, "; "))
     say("%s: all %d values came back", step, #list)
 end
 
-local succeeded, reason = pcall(step == "create" and create or reload)
+local steps = { create = create, insert = insert }
+local succeeded, reason = pcall(steps[step] or reload)
 if Session then close_session() end
 print(succeeded and "passed" or reason)
