@@ -47,6 +47,19 @@ void Plug::setProgram(int program) {
         changeProgram(program, std::unique_lock(programGuard));
 }
 
+// The audio thread may not wait for the programs, so this does what the sequencer's step does.
+bool Plug::trySetProgram(int program) {
+    if (!isProgram(program))
+        return true;
+    if (isLoading())
+        return false;
+    std::unique_lock lock(programGuard, std::try_to_lock);
+    if (!lock)
+        return false;
+    changeProgram(program, std::move(lock));
+    return true;
+}
+
 void Plug::changeProgram(int program, std::unique_lock<Guard> lock) {
     const LoadingScope loading(*this);
     applyProgram(program, programValueCount);
