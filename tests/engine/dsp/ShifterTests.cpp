@@ -110,6 +110,38 @@ TEST(Shifter, TheGainPointDecidesWhichRepeatsAreScaled) {
     }
 }
 
+// What returns through the feedback passes the soft clipper x / (|x| d + 1) for the amount d of "Distortion", so with
+// full feedback the n-th repeat of an echo A is 1 / (1 / A + n d): each trip adds d to its reciprocal.
+TEST(Shifter, DistortionSoftensEachRepeatByTheClippersFormula) {
+    const struct {
+        double distortion, feedback;
+        std::array<double, 3> repeats; // The first comes back untouched; the clipper shapes the two after it.
+    } cases[] = {
+        {0, 1, {3, 3, 3}},          {1, 1, {1, 1.0 / 2, 1.0 / 3}}, {0.5, 1, {2, 1, 2.0 / 3}},
+        {0.5, 0, {2, -1, 2.0 / 3}}, {0.25, 1, {-4, -2, -4.0 / 3}},
+    };
+    for (const auto& [distortion, feedback, repeats] : cases) {
+        Chain chain;
+        chain.shifter->setGlobalParams(0, distortion, 0.01);
+        chain.shifter->setDelayMode(Shifter::kCrunchy); // At a whole number of samples it reads them as they are.
+        chain.shifter->setRouting(Shifter::kFilterAfterLoop, 0, Shifter::kGainAtMix);
+        chain.controls[kTargetFeedback] = feedback;
+        chain.setDelaySamples(echoSamples);
+        chain.settle();
+        Signal input(4 * (echoSamples + latencySamples));
+        input[0] = repeats[0];
+        const Signal output = chain.play(input);
+        for (int trip = 1; trip <= 3; ++trip) {
+            const double heard = output[trip * (echoSamples + latencySamples)];
+            const double before = trip == 1 ? repeats[0] : repeats[trip - 2];
+            EXPECT_NEAR(heard, repeats[trip - 1], 1e-9)
+                << "Distortion " << 100 * distortion << " %, feedback " << 200 * feedback - 100 << " %, trip " << trip
+                << ": what went out at " << before << " came back at " << heard << " where the soft clipper gives "
+                << repeats[trip - 1];
+        }
+    }
+}
+
 TEST(Shifter, MonoBlocksLeaveTheRightChannelWithASilentHistory) {
     Chain chain;
     chain.setDelaySamples(echoSamples);
