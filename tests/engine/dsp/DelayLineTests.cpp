@@ -74,6 +74,22 @@ TEST(DelayLine, ACrossfadeEndsBeforeTheNextDelayIsTaken) {
     }
 }
 
+// After the input stops, the allpass of "Bit" keeps a fraction c of its last output each sample, and 0.99 at a whole
+// delay. Among the subnormal numbers that product rounds back to what it was, so without a flush the tail would
+// linger there for ever, and each of its samples would cost the processor a hundred times more.
+TEST(DelayLine, TheTailOfBitEndsInZeroNotInSubnormals) {
+    constexpr int enoughSamples = 100000; // 0.99 ^ 100000 is far below the smallest normal number.
+    for (const double delay : {10.0, 10.5}) {
+        DelayLine line;
+        line.setStep(1);
+        play(line, bit, delay, noise(1000));
+        const Signal tail = play(line, bit, delay, Signal(2 * enoughSamples));
+        EXPECT_LT(lengthUntilSilent(tail), enoughSamples) << "at a delay of " << delay << " the tail has not died away";
+        EXPECT_LE(std::ranges::count_if(tail, isSubnormal), 1)
+            << "at a delay of " << delay << " the tail lingers among the subnormal numbers";
+    }
+}
+
 TEST(DelayLine, WithoutTheCrossfadeItReadsWhereItIsTold) {
     DelayLine line;
     for (int i = 1; i <= 20; ++i)

@@ -156,6 +156,32 @@ TEST(EQ, BypassedOrFlatItGlidesToNoEffectAndBack) {
     }
 }
 
+// A section's states are numbers so small that they are 0 to it, whether they come from its own past or from its
+// input. Else a tail that has died away would go round among the subnormal numbers for ever, and each of its
+// samples would cost the processor a hundred times more.
+TEST(EQ, ItsTailEndsInZeroNotInSubnormals) {
+    constexpr double subnormal = 0x1p-1040;
+    const struct {
+        const char* input;
+        Design design;
+        Signal signal;
+        int silentAfter;
+    } cases[] = {
+        {"noise", {lowPass, 2, 1000, 0.7071F}, noise(1000), rateHz / 4},
+        {"noise", {highPass, 4, 5000, 3}, noise(1000), rateHz / 4},
+        {"subnormal samples", {lowPass, 2, 1000, 1}, Signal(100, subnormal), 0},
+        {"subnormal samples", {highPass, 4, 1000, 1}, Signal(100, -subnormal), 0},
+    };
+    for (const auto& [input, design, signal, silentAfter] : cases) {
+        EQ eq = makeEQ(design);
+        play(eq, signal);
+        const Signal tail = play(eq, Signal(rateHz));
+        EXPECT_LE(lengthUntilSilent(tail), silentAfter)
+            << "after " << input << ", an order " << design.order << " filter's tail goes on with "
+            << std::ranges::count_if(tail, isSubnormal) << " subnormal samples";
+    }
+}
+
 TEST(EQ, OutlivesABadSampleAndADesignWithoutASolution) {
     EQ eq = makeEQ({lowPass, 2, 1000, 1});
     EXPECT_EQ(eq.process(std::nan("")), 0);

@@ -40,6 +40,17 @@ inline Signal noise(int samples, unsigned seed = 1) {
     return signal;
 }
 
+// One of the numbers between the smallest normal one and 0, over which many processors take a hundred times longer.
+inline bool isSubnormal(double x) {
+    return std::fpclassify(x) == FP_SUBNORMAL;
+}
+
+// How long a tail goes on: up to and with its last sample that is not exactly 0.
+inline int lengthUntilSilent(std::span<const double> signal) {
+    const auto last = std::find_if(signal.rbegin(), signal.rend(), [](double x) { return x != 0; });
+    return static_cast<int>(signal.rend() - last);
+}
+
 inline double decibels(double gain) {
     return 20 * std::log10(gain);
 }
