@@ -4,9 +4,31 @@
 #include "engine/dsp/Shifter.h"
 #include "tests/engine/dsp/Signals.h"
 
+#include <array>
 #include <memory>
 
 namespace sonadrift::test {
+
+// The nine controls by name, in the units of their curves (ControlCurves), for helpers that set them all at once.
+struct ControlValues {
+    double wetDry = 0, pitch = 0, delay = 0, feedback = 0, freq = 0, q = 0, gain = 0, fadeTime = 0, outMix = 0;
+};
+
+using ControlArray = std::array<double, kNumModTargets>;
+
+inline ControlArray byTarget(const ControlValues& values) {
+    ControlArray array{};
+    array[kTargetWetDry] = values.wetDry;
+    array[kTargetPitch] = values.pitch;
+    array[kTargetDelay] = values.delay;
+    array[kTargetFeedback] = values.feedback;
+    array[kTargetFreq] = values.freq;
+    array[kTargetQ] = values.q;
+    array[kTargetGain] = values.gain;
+    array[kTargetFadeTime] = values.fadeTime;
+    array[kTargetOutMix] = values.outMix;
+    return array;
+}
 
 struct Chain {
     explicit Chain(const Kernels& kernels = fastestKernels()) : shifter(std::make_unique<Shifter>(kernels)) {
@@ -39,8 +61,18 @@ struct Chain {
     }
 
     std::unique_ptr<Shifter> shifter;
-    std::array<double, kNumModTargets> controls{1, 0, 0, 0.5, 1, 0.5, 0.5, 1, 1};
-    std::array<double, kNumModTargets> wobble{}; // The depth of a 3 Hz sine on each control.
+    // All wet, no shift, the shortest delay, no feedback (0.5), the filter wide open, unity gain (0.5), the longest
+    // fade, and the echoes alone in the wet signal.
+    ControlArray controls = byTarget({.wetDry = 1,
+                                      .pitch = 0,
+                                      .delay = 0,
+                                      .feedback = 0.5,
+                                      .freq = 1,
+                                      .q = 0.5,
+                                      .gain = 0.5,
+                                      .fadeTime = 1,
+                                      .outMix = 1});
+    ControlArray wobble{}; // The depth of a 3 Hz sine on each control.
     int blockFrames = 256;
     int framesPlayed = 0;
 };

@@ -82,8 +82,24 @@ Signal playPatch(const Patch& patch, int row, Chain chain) {
     chain.shifter->setDelayMode(row % Shifter::kNumDelayModes);
     chain.shifter->setRouting(row % Shifter::kNumTopologies, row / 2 % 2, row % 5);
     chain.shifter->setGlobalParams(0.2, 0.5, 0.004);
-    chain.controls = {0.9, patch.semitones / 24, 0.002, 0.7, 0.7, 0.45, 0.6, patch.fadeTime, 0.6};
-    chain.wobble = {0.05, 0.1, 0.003, 0.1, 0.29, 0.05, 0.1, row % 2 * 0.01, 0.2};
+    chain.controls = byTarget({.wetDry = 0.9,
+                               .pitch = patch.semitones / 24,
+                               .delay = 0.002,
+                               .feedback = 0.7,
+                               .freq = 0.7,
+                               .q = 0.45,
+                               .gain = 0.6,
+                               .fadeTime = patch.fadeTime,
+                               .outMix = 0.6});
+    chain.wobble = byTarget({.wetDry = 0.05,
+                             .pitch = 0.1,
+                             .delay = 0.003,
+                             .feedback = 0.1,
+                             .freq = 0.29,
+                             .q = 0.05,
+                             .gain = 0.1,
+                             .fadeTime = row % 2 * 0.01,
+                             .outMix = 0.2});
 
     Signal output;
     for (const unsigned half : {1, 2}) {

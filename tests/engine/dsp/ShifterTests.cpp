@@ -159,7 +159,15 @@ TEST(Shifter, AResetSilencesEverythingEvenWithADelayLeftFromAHigherRate) {
         Chain chain;
         chain.shifter->setDelayMode(delayMode);
         chain.shifter->setRouting(Shifter::kFilterBeforeDelay, 0, Shifter::kGainAtMix);
-        chain.controls = {0.5, -0.2, 1, 0.9, 0.3, 1, 0.5, 1, 0.5};
+        chain.controls = byTarget({.wetDry = 0.5,
+                                   .pitch = -0.2,
+                                   .delay = 1,
+                                   .feedback = 0.9,
+                                   .freq = 0.3,
+                                   .q = 1,
+                                   .gain = 0.5,
+                                   .fadeTime = 1,
+                                   .outMix = 0.5});
         chain.play(noise(rateHz / 2));
         chain.shifter->setSampleRate(8000);
         EXPECT_EQ(rms(chain.play(Signal(rateHz / 2))), 0);
@@ -203,7 +211,15 @@ TEST(Shifter, RecoversFromRunawayFeedback) {
     Chain chain;
     chain.shifter->setGlobalParams(0, 0, 0.01);
     chain.shifter->setFilterType(EQ::Type::lowPass, 8);
-    chain.controls = {1, 0, 0, 1, 0.5, 1, 1, 1, 1};
+    chain.controls = byTarget({.wetDry = 1,
+                               .pitch = 0,
+                               .delay = 0,
+                               .feedback = 1,
+                               .freq = 0.5,
+                               .q = 1,
+                               .gain = 1,
+                               .fadeTime = 1,
+                               .outMix = 1});
     const Signal output = chain.play(noise(2 * rateHz));
     EXPECT_TRUE(fitsAFloat(output));
     EXPECT_GT(rms(output), 1e6);
