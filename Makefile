@@ -24,7 +24,7 @@ run show:
 	@$(demo) $(if $(filter show,$@),--show,--out "$(OUT)")
 
 test:
-	@tools/setup linux windows test ardour
+	@tools/setup linux windows test ardour art
 	@$(call build,linux,,-DBUILD_TESTING=ON)
 	@$(call build,windows,,-DBUILD_TESTING=ON)
 	tools/isolated ctest --preset linux
