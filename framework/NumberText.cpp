@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <limits>
 
 namespace sonadrift {
@@ -37,12 +36,13 @@ bool isTiny(std::string_view number) {
     return exponent == std::string_view::npos ? parseInteger(number) == 0 : number[exponent + 1] == '-';
 }
 
-// Whether parseNumber finds a number at the start of the text, rather than reading none as 0.
+// Whether the text starts with digits, which parseNumber would otherwise read as 0 when there are none. The words
+// that the C library takes for numbers ("nan", "inf") are none that a musician types for a value.
 bool startsWithNumber(std::string_view text) {
     takeSign(text);
-    double magnitude = 0;
-    return !text.starts_with('-') &&
-           std::from_chars(text.data(), text.data() + text.size(), magnitude).ec != std::errc::invalid_argument;
+    if (text.starts_with('.'))
+        text.remove_prefix(1);
+    return text.find_first_of("0123456789") == 0;
 }
 
 // Turns the first "k" into a decimal point, and answers what the number then stands for.
@@ -111,8 +111,7 @@ std::optional<double> readTypedNumber(std::string_view text) {
     const double multiplier = takeKilo(typed);
     if (!startsWithNumber(typed))
         return std::nullopt;
-    const double number = parseNumber(typed) * multiplier;
-    return std::isfinite(number) ? std::optional(number) : std::nullopt;
+    return parseNumber(typed) * multiplier;
 }
 
 } // namespace sonadrift

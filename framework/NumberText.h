@@ -26,8 +26,8 @@ std::optional<int> readInteger(std::string_view text);
 double parseTypedNumber(std::string_view text);
 
 // The same for a value typed into the editor, where a comma is a decimal point too, as many keyboards type it ("2,5k"
-// is 2500). Nothing when the text does not start with a number, or when its number is beyond a double ("1e400",
-// "nan"): such a text is no value that the user meant.
+// is 2500). Nothing when the text does not start with digits ("x", "", "nan"): such a text is no value that the user
+// meant. A number beyond a double's range is an infinity of its sign, as large as it was typed.
 std::optional<double> readTypedNumber(std::string_view text);
 
 } // namespace sonadrift

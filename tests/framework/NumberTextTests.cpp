@@ -42,12 +42,12 @@ TEST(NumberText, TakesAKForThousands) {
         EXPECT_DOUBLE_EQ(parseTypedNumber(text), number) << text;
 }
 
-TEST(NumberText, TypedIntoTheEditorACommaIsAPointAndATextWithoutAFiniteNumberIsNone) {
+TEST(NumberText, TypedIntoTheEditorACommaIsAPointAndATextWithoutDigitsIsNone) {
     const DecimalCommaLocale locale;
     const std::pair<const char*, std::optional<double>> cases[] = {
         {"2,5k", 2500}, {"0,7", 0.7},     {"1,5 kHz", 1500}, {"1k5", 1500}, {" -3 dB", -3}, {"k5", 500},
         {"1e-400", 0},  {"1e300", 1e300}, {"", {}},          {"x", {}},     {"-", {}},      {"+-1", {}},
-        {",", {}},      {"kHz", {}},      {"1e400", {}},     {"nan", {}},   {"-inf", {}},   {"1e308k", {}},
+        {",", {}},      {"kHz", {}},      {".", {}},         {"nan", {}},   {"-inf", {}},   {"1e400", INFINITY},
     };
     for (const auto& [text, number] : cases)
         EXPECT_EQ(readTypedNumber(text), number) << text;

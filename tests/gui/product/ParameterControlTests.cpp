@@ -241,7 +241,8 @@ TEST_F(ParameterControls, TypedValuesAreReadInTheUnitOnShow) {
     EXPECT_NEAR(plain(kPitchShift), -100, 0.01);
 }
 
-// A text that holds no value, or none that a double can hold, leaves the parameter alone and the box as it was.
+// A text that holds no value leaves the parameter alone and the box as it was. One too large for any range still
+// means that range's end.
 TEST_F(ParameterControls, ATypedValueTakesACommaForItsPointAndATextWithoutOneChangesNothing) {
     struct Case {
         int index;
@@ -253,8 +254,8 @@ TEST_F(ParameterControls, ATypedValueTakesACommaForItsPointAndATextWithoutOneCha
         {kGain, "x", {}, "60 %"},
         {kGain, "", {}, "60 %"},
         {kGain, "-", {}, "60 %"},
-        {kGain, "1e400", {}, "60 %"},
-        {kGain, "-1e400", {}, "60 %"},
+        {kGain, "1e400", 200, "200 %"},
+        {kGain, "-1e400", 0, "0 %"},
         {kGain, "nan", {}, "60 %"},
         {kGain, "1,5e2", 150, "150 %"},
         {kFreq, "2,5k", 2500, "2.5 kHz"},
