@@ -32,7 +32,7 @@ test:
 	tests/host/ardour/check build/linux/Sonadrift.vst3
 
 sanitize:
-	@tools/setup linux test sanitize
+	@tools/setup linux test sanitize art
 	@$(call build,asan)
 	@$(call build,tsan,threads_tests)
 	tools/isolated ctest --preset asan
