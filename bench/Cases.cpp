@@ -1,5 +1,6 @@
 #include "bench/Cases.h"
 
+#include "engine/Menus.h"
 #include "tools/host/Instance.h"
 #include "tools/host/Module.h"
 
@@ -16,6 +17,12 @@ constexpr double fifthSemitones = 7;
 using Settings = std::vector<std::pair<std::string, double>>; // Plain values, by the parameters' names in a host.
 
 constexpr double fifthPercent = fifthSemitones / 12 * 100;
+
+// A menu's entry by the label that the menu shows.
+template <class Menu>
+consteval double choice(const Menu& menu, std::string_view label) {
+    return entryLabelled(menu, label);
+}
 
 // The built module, driven as a host drives it. What the settings do not name is at its default.
 Effect makeModule(const Settings& settings) {
@@ -41,20 +48,16 @@ Effect makeSynchronous() {
 }
 
 Effect makeAsynchronous() {
-    constexpr double asyncForward = 4;
-    return makeModule({{"Shift", fifthPercent}, {"Mode", asyncForward}});
+    return makeModule({{"Shift", fifthPercent}, {"Mode", choice(pitchModes, "Async Fwd")}});
 }
 
 // Both sets at work, an octave apart, with LFO 1 on their pitch and their filter's frequency.
 Effect makeMidSide() {
-    constexpr double midSide = 2;
-    constexpr double lowPass48 = 2;
-    constexpr double modern = 2;
-
-    Settings settings{{"Stereo Mode", midSide}, {"Shift", fifthPercent}, {"Shift 2", fifthPercent - 100}};
-    for (const auto& [title, plain] : Settings{{"FiltType", lowPass48},
+    Settings settings{
+        {"Stereo Mode", choice(stereoModes, "M+S")}, {"Shift", fifthPercent}, {"Shift 2", fifthPercent - 100}};
+    for (const auto& [title, plain] : Settings{{"FiltType", choice(filterResponses, "48dB LPF")},
                                                {"Freq", 3000},
-                                               {"DelayMode", modern},
+                                               {"DelayMode", choice(delayReaders, "Modern")},
                                                {"Feedback", 60},
                                                {"Mod 1->2", 10},
                                                {"Mod 1->5", 10}}) {
