@@ -1,9 +1,11 @@
 // The pitch shifter, heard through the whole chain.
+#include "engine/Menus.h"
 #include "tests/engine/dsp/Chain.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <string_view>
 
 namespace sonadrift::test {
 namespace {
@@ -65,8 +67,7 @@ TEST(Pitch, WhatIsShiftedBeyondTheBandIsRemovedUnlessAliasingIsAskedFor) {
 }
 
 struct Patch {
-    const char* name;
-    PitchMode mode;
+    PitchModeChoice pitch; // An entry of the mode's menu.
     double semitones;
     double fadeTime;
     EQ::Type filter;
@@ -77,7 +78,7 @@ struct Patch {
 // The row's number picks the remaining settings, so that between them the rows meet every value of each.
 // Halfway the mode changes, and with it the sizes of the ring and of the search window.
 Signal playPatch(const Patch& patch, int row, Chain chain) {
-    chain.shifter->setPitchMode(patch.mode);
+    chain.shifter->setPitchMode(patch.pitch.mode);
     chain.shifter->setFilterType(patch.filter, patch.order);
     chain.shifter->setDelayMode(row % Shifter::kNumDelayModes);
     chain.shifter->setRouting(row % Shifter::kNumTopologies, row / 2 % 2, row % 5);
@@ -107,25 +108,30 @@ Signal playPatch(const Patch& patch, int row, Chain chain) {
         const Signal left = chain.play(noise(rateHz / 4, half), &right);
         output.insert(output.end(), left.begin(), left.end());
         output.insert(output.end(), right.begin(), right.end());
-        chain.shifter->setPitchMode({.sync = true, .semi = !patch.mode.semi});
+        chain.shifter->setPitchMode({.sync = true, .semi = !patch.pitch.mode.semi});
         chain.shifter->setExtraSyncRange(true);
     }
     return output;
 }
 
+// The entry of the pitch-mode menu that shows this label.
+consteval PitchModeChoice mode(std::string_view label) {
+    return pitchModes[entryLabelled(pitchModes, label)];
+}
+
 // Projects depend on the exact sound, so a fingerprint may change only on purpose.
 using enum FilterResponse;
 constexpr Patch patches[] = {
-    {"Sync Fwd New", {.sync = true}, 7, 1, lowPass, 2, -9.8483454},
-    {"Sync Rev New", {.reverse = true, .sync = true}, -5, 0.3, lowPass, 4, -25.0034021},
-    {"Sync Fwd Old", {.old = true, .sync = true}, -23, 0.1, lowPass, 8, -12.7751288},
-    {"Sync Rev Old", {.old = true, .reverse = true, .sync = true}, 23, 0, highPass, 2, 9.3002627},
-    {"Async Fwd", {}, 19, 0, highPass, 4, -5.4276761},
-    {"Async Rev", {.reverse = true}, 0, 0.1, highPass, 8, 13.7807322},
-    {"Async Fwd Geo", {.geo = true}, 12, 0.05, bandPass, 2, 2.7966210},
-    {"Async Rev Geo", {.reverse = true, .geo = true}, -12, 0.02, bandPass, 4, -7.0854256},
-    {"SemiSynch Fwd", {.sync = true, .semi = true}, 3, 0, notch, 2, 0.2957176},
-    {"SemiSynch Rev", {.reverse = true, .sync = true, .semi = true}, 5, 0.8, lowPass, 2, 8.4903523},
+    {mode("Sync Fwd New"), 7, 1, lowPass, 2, -9.8483454},
+    {mode("Sync Rev New"), -5, 0.3, lowPass, 4, -25.0034021},
+    {mode("Sync Fwd Old"), -23, 0.1, lowPass, 8, -12.7751288},
+    {mode("Sync Rev Old"), 23, 0, highPass, 2, 9.3002627},
+    {mode("Async Fwd"), 19, 0, highPass, 4, -5.4276761},
+    {mode("Async Rev"), 0, 0.1, highPass, 8, 13.7807322},
+    {mode("Async Fwd Geo"), 12, 0.05, bandPass, 2, 2.7966210},
+    {mode("Async Rev Geo"), -12, 0.02, bandPass, 4, -7.0854256},
+    {mode("SemiSynch Fwd"), 3, 0, notch, 2, 0.2957176},
+    {mode("SemiSynch Rev"), 5, 0.8, lowPass, 2, 8.4903523},
 };
 
 TEST(Pitch, EveryModeKeepsItsSound) {
@@ -133,7 +139,7 @@ TEST(Pitch, EveryModeKeepsItsSound) {
         const Signal output = playPatch(patch, row++, Chain());
         const Signal probe = noise(static_cast<int>(output.size()), 99);
         EXPECT_NEAR(std::inner_product(output.begin(), output.end(), probe.begin(), 0.0), patch.fingerprint, 1e-6)
-            << patch.name;
+            << patch.pitch.label;
     }
 }
 
@@ -142,7 +148,7 @@ TEST(Pitch, NeitherBlockSizeNorProcessorChangesABit) {
     for (int row = 0; const Patch& patch : patches) {
         Chain plain(baselineKernels());
         plain.blockFrames = 1;
-        EXPECT_TRUE(playPatch(patch, row, std::move(plain)) == playPatch(patch, row, Chain())) << patch.name;
+        EXPECT_TRUE(playPatch(patch, row, std::move(plain)) == playPatch(patch, row, Chain())) << patch.pitch.label;
         ++row;
     }
 }
