@@ -14,6 +14,20 @@ constexpr double noteLengthFactor(int modifier) {
     return modifier >= 0 && modifier < std::ssize(noteModifiers) ? noteModifiers[modifier].lengthFactor : 1;
 }
 
+// Whether each entry of noteLengths lasts half as long as the one before, and oneBarEntry one bar. The LFOs' clock and
+// the typed rates count the entries as powers of two from there rather than looking them up.
+consteval bool noteLengthsHalveFromOneBar() {
+    double bars = 1;
+    for (int entry = oneBarEntry; entry > 0; --entry)
+        bars *= 2;
+    for (const NoteLengthChoice& length : noteLengths) {
+        if (length.bars != bars)
+            return false;
+        bars /= 2;
+    }
+    return true;
+}
+
 constexpr double defaultTempoBpm = 120;
 
 // Nothing when the host gives no tempo, or one that is not a positive number.

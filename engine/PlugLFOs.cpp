@@ -19,6 +19,7 @@ public:
     TableClock(double samplesPerBeat, double barLength, float rate, int modifier, double swing, int tableSize)
         : beatSamples(std::max(std::trunc(samplesPerBeat), 1.0)), firstBeat((5 + swing) / (5 - swing)) {
         const double barSamples = std::max(std::trunc(4 * beatSamples * barLength), 1.0);
+        static_assert(noteLengthsHalveFromOneBar());
         entriesPerSample = std::exp2(rate - static_cast<double>(oneBarEntry)) * tableSize / barSamples *
                            (1 / noteLengthFactor(modifier));
     }

@@ -12,6 +12,27 @@ namespace {
 
 constexpr int entriesPerNoteValue = 3; // Dotted, straight and triplet, in that order.
 
+// The delay-time entry of a note that halves the whole note this many times, before the menu's ends are applied: a
+// dotted half note lies before the first entry.
+constexpr int delayTimeEntry(int halvings, NoteModifier modifier) {
+    const int shift = modifier == kNoteTriplet ? 1 : modifier == kNoteDotted ? -1 : 0;
+    return (halvings - 1) * entriesPerNoteValue + shift;
+}
+
+// Whether each row of the menu is where delayTimeEntry puts its note, so that the arithmetic can stand in for a search.
+consteval bool delayTimeEntriesFollowTheirNotes() {
+    for (int entry = 0; entry <= lastDelayTimeEntry; ++entry) {
+        const DelayNoteChoice& note = delayNoteValues[entry];
+        int halvings = 0;
+        float whole = 1;
+        for (; whole < note.divisor; whole *= 2)
+            ++halvings;
+        if (whole != note.divisor || delayTimeEntry(halvings, note.modifier) != entry)
+            return false;
+    }
+    return true;
+}
+
 bool takePrefix(std::string_view& text, std::string_view prefix) {
     const bool found = text.starts_with(prefix);
     if (found)
@@ -45,10 +66,8 @@ std::optional<int> parseDelayTime(std::string_view text) {
     if (denominator == 0)
         return 0;
 
-    const int straightEntry = (std::ilogb(denominator) - 1) * entriesPerNoteValue;
-    const NoteModifier modifier = modifierOf(text);
-    const int shift = modifier == kNoteTriplet ? 1 : modifier == kNoteDotted ? -1 : 0;
-    return std::clamp(straightEntry + shift, 0, lastDelayTimeEntry);
+    static_assert(delayTimeEntriesFollowTheirNotes());
+    return std::clamp(delayTimeEntry(std::ilogb(denominator), modifierOf(text)), 0, lastDelayTimeEntry);
 }
 
 std::optional<LFORate> parseLFORate(std::string_view text) {
@@ -64,6 +83,7 @@ std::optional<LFORate> parseLFORate(std::string_view text) {
         return LFORate{numerator == 0 ? lastLFORateEntry : 0, modifier};
 
     const float bars = static_cast<float>(numerator) / static_cast<float>(denominator);
+    static_assert(noteLengthsHalveFromOneBar());
     return LFORate{std::clamp(oneBarEntry - std::ilogb(bars), 0, lastLFORateEntry), modifier};
 }
 
