@@ -120,7 +120,7 @@ def set_selector(stereo_mode, bitmap):
 
 
 def main_section():
-    selectors = [group(layout.SELECTOR, [], "kGUIStereoMode", 0),
+    selectors = [group(layout.SELECTOR, [], "kGUIStereoMode", layout.ONE_SET_PAGE),
                  *(set_selector(mode, bitmap) for mode, bitmap in layout.SELECTORS.items())]
     tabs = [view for source in layout.SOURCES for view in tab(source.tab, "kGUIModShow", source.row)]
     strip = View("nGroup", layout.SIDE_STRIP, selectors + tabs)

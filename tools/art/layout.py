@@ -196,7 +196,9 @@ SIDE_STRIP = MAIN.at(0, 28, 68, 195)
 SELECTOR = SIDE_STRIP.at(20, 0, 48, 70)
 SET_TABS = [SIDE_STRIP.at(24, 22 * row, 41, 21) for row in range(2)]
 COPY_BUTTON = SIDE_STRIP.at(24, 51, 41, 17)
-SELECTORS = {1: Bitmap.SELECTOR_LEFT_RIGHT, 2: Bitmap.SELECTOR_MID_SIDE}
+# The stereo mode shows a page of the selector: an empty one in "Stereo", which has one set only.
+ONE_SET_PAGE = STEREO_MODES.index("Stereo")
+SELECTORS = {STEREO_MODES.index("L+R"): Bitmap.SELECTOR_LEFT_RIGHT, STEREO_MODES.index("M+S"): Bitmap.SELECTOR_MID_SIDE}
 
 
 class Source(NamedTuple):
