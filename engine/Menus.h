@@ -20,6 +20,7 @@ namespace sonadrift {
 
 enum StereoMode : int { kModeStereo, kModeLeftRight, kModeMidSide };
 enum NoteModifier : int { kNoteStraight, kNoteDotted, kNoteTriplet };
+enum EnvelopeSource : int { kMainAndSidechain, kSidechainOnly, kMainOnly };
 
 struct PitchModeChoice {
     std::string_view label;
@@ -72,6 +73,11 @@ struct DelayNoteChoice {
     std::string_view label;
     float divisor; // Of a whole note.
     NoteModifier modifier;
+};
+
+struct EnvelopeSourceChoice {
+    std::string_view label;
+    EnvelopeSource source;
 };
 
 // The menu of kMode.
@@ -175,6 +181,13 @@ inline constexpr auto delayNoteValues = std::to_array<DelayNoteChoice>({
     {"1/32.", 32, kNoteDotted}, {"1/32", 32, kNoteStraight}, {"1/32t", 32, kNoteTriplet},
 });
 // clang-format on
+
+// The menu of kEnvSource: what the envelope follower listens to. "Int" is the main input, "Ext" the sidechain.
+inline constexpr auto envelopeSources = std::to_array<EnvelopeSourceChoice>({
+    {"Int+Ext", kMainAndSidechain},
+    {"Ext", kSidechainOnly},
+    {"Int", kMainOnly},
+});
 
 template <class Menu>
 constexpr int lastEntryOf(const Menu& menu) {

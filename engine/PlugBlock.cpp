@@ -11,9 +11,6 @@ namespace sonadrift {
 
 namespace {
 
-// The menu of kEnvSource.
-enum EnvelopeSource : int { kMainAndSidechain, kSidechainOnly, kMainOnly };
-
 template <class Sample>
 Sample finiteOrSilent(Sample sample) {
     return std::abs(sample) <= std::numeric_limits<float>::max() ? sample : 0;
@@ -143,7 +140,7 @@ void Plug::processSlice(const Channels<Sample>& channels, int frames, const VstT
 
 template <class Sample>
 void Plug::gatherEnvelopeInput(const Channels<Sample>& channels, Samples sum) const noexcept {
-    const int source = getChoice(kEnvSource);
+    const EnvelopeSource source = entryOf(envelopeSources, getChoice(kEnvSource)).source;
     if (source == kSidechainOnly) {
         std::ranges::fill(sum, 0);
     } else {

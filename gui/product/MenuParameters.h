@@ -42,7 +42,7 @@ inline constexpr auto menuParameters = std::to_array<MenuParameter>({
     {kPresetSequence, lastSwitchEntry},           {kSequenceRate, lastEntryOf(sequenceRates)},
     {kSequenceRateDot, lastEntryOf(noteModifiers)}, {kSequenceRandom, lastSwitchEntry},
     {kBypass, lastSwitchEntry},                   {kStereoMode, lastEntryOf(stereoModes)},
-    {kEnvSource, 2},
+    {kEnvSource, lastEntryOf(envelopeSources)},
 });
 // clang-format on
 

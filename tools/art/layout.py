@@ -27,6 +27,7 @@ TOPOLOGIES = menus.labels("topologies")
 FX_MIX_POINTS = menus.labels("fxMixPoints")
 GAIN_POINTS = menus.labels("gainPoints")
 STEREO_MODES = menus.labels("stereoModes")
+ENVELOPE_SOURCES = menus.labels("envelopeSources")
 
 
 class Control(NamedTuple):
@@ -247,7 +248,7 @@ LFO_SETTINGS = [
                    ("Snap", "kGUISnap", OFF_ON)),
 ]
 ENVELOPE_SETTINGS = [
-    settings_group(0, "INPUT", ("Source", "kEnvSource", ("Int+Ext", "Ext", "Int")), ("Low-pass", "kEnvLPF")),
+    settings_group(0, "INPUT", ("Source", "kEnvSource", ENVELOPE_SOURCES), ("Low-pass", "kEnvLPF")),
     settings_group(1, "TIMING", ("Attack", "kEnvAttack"), ("Release", "kEnvRelease")),
     settings_group(2, "LEVEL", ("Threshold", "kEnvThresh"), ("Scale", "kEnvScale")),
 ]
@@ -256,6 +257,7 @@ LFO_HINTS = ("EDITING", {"Drag": "moves a point or a handle", "Double-click": "a
                          "Shift-click": "removes the nearest point", "Right-click": "copies, pastes or straightens"})
 ENVELOPE_HINTS = ("SOURCES", {"Int": "follows the main input", "Ext": "follows the sidechain",
                               "Int+Ext": "follows both together"})
+assert set(ENVELOPE_HINTS[1]) == set(ENVELOPE_SOURCES), "each entry of the envelope's source menu needs one hint"
 
 # The preferences overlay
 

@@ -148,6 +148,7 @@ TEST_F(ParameterControls, EveryMenuShowsItsListAndItsParameterSpansIt) {
         {labelsOf(noteLengths), {kSync1, kSync2, kSync3}},
         {labelsOf(sequenceRates), {kSequenceRate}},
         {labelsOf(delayNoteValues), {kDelaySynchTime, kDelaySynchTime_b}, 1},
+        {labelsOf(envelopeSources), {kEnvSource}},
     };
     for (const auto& [labels, parameters, entriesPastTheMenu] : cases) {
         const int lastEntry = static_cast<int>(labels.size()) - 1;
