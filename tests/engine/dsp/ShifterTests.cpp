@@ -110,8 +110,9 @@ TEST(Shifter, TheGainPointDecidesWhichRepeatsAreScaled) {
     }
 }
 
-// What returns through the feedback passes the soft clipper x / (|x| d + 1) for the amount d of "Distortion", so with
-// full feedback the n-th repeat of an echo A is 1 / (1 / A + n d): each trip adds d to its reciprocal.
+// What returns through the feedback passes the soft clipper x / (|x| d + 1) for the amount d of "Distortion", and a
+// feedback of +100 % or -100 % passes that on whole or turned over. Either way each trip adds d to the size of the
+// echo's reciprocal: after n trips an echo A is 1 / (1 / |A| + n d) in size, and under -100 % its sign turns each time.
 TEST(Shifter, DistortionSoftensEachRepeatByTheClippersFormula) {
     const struct {
         double distortion, feedback;
@@ -131,13 +132,14 @@ TEST(Shifter, DistortionSoftensEachRepeatByTheClippersFormula) {
         Signal input(4 * (echoSamples + latencySamples));
         input[0] = repeats[0];
         const Signal output = chain.play(input);
+        double sent = input[0];
         for (int trip = 1; trip <= 3; ++trip) {
             const double heard = output[trip * (echoSamples + latencySamples)];
-            const double before = trip == 1 ? repeats[0] : repeats[trip - 2];
             EXPECT_NEAR(heard, repeats[trip - 1], 1e-9)
                 << "Distortion " << 100 * distortion << " %, feedback " << 200 * feedback - 100 << " %, trip " << trip
-                << ": what went out at " << before << " came back at " << heard << " where the soft clipper gives "
-                << repeats[trip - 1];
+                << ": what went out at " << sent << " came back at " << heard
+                << ", where the soft clipper's formula for this trip gives " << repeats[trip - 1];
+            sent = heard;
         }
     }
 }
