@@ -18,12 +18,6 @@ using Settings = std::vector<std::pair<std::string, double>>; // Plain values, b
 
 constexpr double fifthPercent = fifthSemitones / 12 * 100;
 
-// A menu's entry by the label that the menu shows.
-template <class Menu>
-consteval double choice(const Menu& menu, std::string_view label) {
-    return entryLabelled(menu, label);
-}
-
 // The built module, driven as a host drives it. What the settings do not name is at its default.
 Effect makeModule(const Settings& settings) {
     static const host::Module module(SONADRIFT_BUNDLE);
@@ -48,16 +42,16 @@ Effect makeSynchronous() {
 }
 
 Effect makeAsynchronous() {
-    return makeModule({{"Shift", fifthPercent}, {"Mode", choice(pitchModes, "Async Fwd")}});
+    return makeModule({{"Shift", fifthPercent}, {"Mode", entryLabelled(pitchModes, "Async Fwd")}});
 }
 
 // Both sets at work, an octave apart, with LFO 1 on their pitch and their filter's frequency.
 Effect makeMidSide() {
     Settings settings{
-        {"Stereo Mode", choice(stereoModes, "M+S")}, {"Shift", fifthPercent}, {"Shift 2", fifthPercent - 100}};
-    for (const auto& [title, plain] : Settings{{"FiltType", choice(filterResponses, "48dB LPF")},
+        {"Stereo Mode", entryLabelled(stereoModes, "M+S")}, {"Shift", fifthPercent}, {"Shift 2", fifthPercent - 100}};
+    for (const auto& [title, plain] : Settings{{"FiltType", entryLabelled(filterResponses, "48dB LPF")},
                                                {"Freq", 3000},
-                                               {"DelayMode", choice(delayReaders, "Modern")},
+                                               {"DelayMode", entryLabelled(delayReaders, "Modern")},
                                                {"Feedback", 60},
                                                {"Mod 1->2", 10},
                                                {"Mod 1->5", 10}}) {

@@ -105,7 +105,7 @@ private:
 
     // VST3WrapController.cpp
     void describeEffectParameter(int index, vst3::ParameterInfo& info) const;
-    std::optional<int> programAt(double value) const;
+    std::optional<int> programAt(double value);
     std::string textOf(ParamID id, double value);
     double valueOf(ParamID id, std::string_view text);
 

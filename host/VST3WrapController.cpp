@@ -108,8 +108,8 @@ double VST3Wrap::plainParamToNormalized(ParamID id, double plain) {
 }
 
 // Nothing for a value beyond the first or the last program, or for what is not a number.
-std::optional<int> VST3Wrap::programAt(double value) const {
-    const double program = std::round(value * (numPrograms - 1));
+std::optional<int> VST3Wrap::programAt(double value) {
+    const double program = normalizedParamToPlain(kProgramParamId, value);
     if (!(program >= 0 && program < numPrograms))
         return std::nullopt;
     return static_cast<int>(program);

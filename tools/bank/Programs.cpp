@@ -9,12 +9,6 @@ namespace {
 
 constexpr double on = 1;
 
-// A menu's entry by the label that the menu shows.
-template <class Menu>
-consteval double choice(const Menu& menu, std::string_view label) {
-    return entryLabelled(menu, label);
-}
-
 enum Source { lfo1 = 1, lfo2, lfo3, follower };
 enum Target { toWetDry = 1, toPitch, toDelay, toFeedback, toFrequency };
 
@@ -46,70 +40,80 @@ const Shape flutter{
 std::vector<Program> factoryPrograms() {
     return {
         {"Airy Doubler", {
-            {"Stereo Mode", choice(stereoModes, "L+R")},
-            semitones(-0.07), {"Delay", 14}, {"DelayMode", choice(delayReaders, "Modern")}, {"Wet/Dry", 35}, {"Gain", 140},
-            setB(semitones(0.07)), setB({"Delay", 21}), setB({"DelayMode", choice(delayReaders, "Modern")}), setB({"Wet/Dry", 35}),
-            setB({"Gain", 140})}},
+            {"Stereo Mode", entryLabelled(stereoModes, "L+R")}, semitones(-0.07), {"Delay", 14},
+            {"DelayMode", entryLabelled(delayReaders, "Modern")}, {"Wet/Dry", 35}, {"Gain", 140},
+            setB(semitones(0.07)), setB({"Delay", 21}), setB({"DelayMode", entryLabelled(delayReaders, "Modern")}),
+            setB({"Wet/Dry", 35}), setB({"Gain", 140})}},
         {"Barber Pole", {
-            semitones(0.2), {"Delay", 4}, {"DelayMode", choice(delayReaders, "Modern")}, {"Feedback", 88}, {"Freq", 9000}, {"Q", 0.6},
-            {"Wet/Dry", 50}}},
+            semitones(0.2), {"Delay", 4}, {"DelayMode", entryLabelled(delayReaders, "Modern")}, {"Feedback", 88},
+            {"Freq", 9000}, {"Q", 0.6}, {"Wet/Dry", 50}}},
         {"Bend On Attack", {
             depth(follower, toPitch, -14), {"Env Attack", 4}, {"Env Release", 160}, {"Env Thresh", -24},
             {"Env Scale", 6}, {"Delay", 90}, {"Feedback", 35}, {"OutputMix", 35}, {"Wet/Dry", 70}, {"Gain", 130}},
             {}, followerPage},
         {"Crystal Rain", {
-            {"Stereo Mode", choice(stereoModes, "L+R")},
-            semitones(12), {"PitchLock", on}, {"Mode", choice(pitchModes, "Async Rev")}, {"Delay", 190}, {"Feedback", 70},
-            {"Wet/Dry", 35}, {"Gain", 190},
-            setB(semitones(7)), setB({"PitchLock", on}), setB({"Mode", choice(pitchModes, "Async Rev")}), setB({"Delay", 310}),
-            setB({"Feedback", 70}), setB({"Wet/Dry", 35}), setB({"Gain", 190})}},
+            {"Stereo Mode", entryLabelled(stereoModes, "L+R")}, semitones(12), {"PitchLock", on},
+            {"Mode", entryLabelled(pitchModes, "Async Rev")}, {"Delay", 190}, {"Feedback", 70}, {"Wet/Dry", 35},
+            {"Gain", 190},
+            setB(semitones(7)), setB({"PitchLock", on}), setB({"Mode", entryLabelled(pitchModes, "Async Rev")}),
+            setB({"Delay", 310}), setB({"Feedback", 70}), setB({"Wet/Dry", 35}), setB({"Gain", 190})}},
         {"Dub Delay", {
-            {"Delay Synch", on}, {"Delay Time", choice(delayNoteValues, "1/8.")}, {"DelayMode", choice(delayReaders, "Crunchy")}, {"Feedback", 82},
-            {"FiltType", choice(filterResponses, "12dB BPF")}, {"Freq", 900}, {"Q", 0.5}, {"FX Mix", choice(fxMixPoints, "Filter")},
-            {"Synch 1", choice(noteLengths, "4 bars")}, depth(lfo1, toFrequency, 9), {"Wet/Dry", 40}, {"Gain", 190}}},
+            {"Delay Synch", on}, {"Delay Time", entryLabelled(delayNoteValues, "1/8.")},
+            {"DelayMode", entryLabelled(delayReaders, "Crunchy")}, {"Feedback", 82},
+            {"FiltType", entryLabelled(filterResponses, "12dB BPF")}, {"Freq", 900}, {"Q", 0.5},
+            {"FX Mix", entryLabelled(fxMixPoints, "Filter")}, {"Synch 1", entryLabelled(noteLengths, "4 bars")},
+            depth(lfo1, toFrequency, 9), {"Wet/Dry", 40}, {"Gain", 190}}},
         {"Ducking Echo", {
-            {"Delay Synch", on}, {"Delay Time", choice(delayNoteValues, "1/4")}, {"DelayMode", choice(delayReaders, "Modern")}, {"Feedback", 55},
-            {"Freq", 4200}, {"Q", 0.7}, {"FX Mix", choice(fxMixPoints, "Filter")}, {"Wet/Dry", 55}, {"Gain", 130},
+            {"Delay Synch", on}, {"Delay Time", entryLabelled(delayNoteValues, "1/4")},
+            {"DelayMode", entryLabelled(delayReaders, "Modern")}, {"Feedback", 55}, {"Freq", 4200}, {"Q", 0.7},
+            {"FX Mix", entryLabelled(fxMixPoints, "Filter")}, {"Wet/Dry", 55}, {"Gain", 130},
             depth(follower, toWetDry, -60), {"Env Release", 300}, {"Env Scale", 10}},
             {}, followerPage},
         {"Falling Stairs", {
-            semitones(-2), {"PitchLock", on}, {"Delay Synch", on}, {"Delay Time", choice(delayNoteValues, "1/8")}, {"DelayMode", choice(delayReaders, "Modern")},
-            {"Feedback", 72}, {"FiltType", choice(filterResponses, "12dB HPF")}, {"Freq", 120}, {"Q", 0.7}, {"Wet/Dry", 40}, {"Gain", 130}}},
+            semitones(-2), {"PitchLock", on}, {"Delay Synch", on},
+            {"Delay Time", entryLabelled(delayNoteValues, "1/8")}, {"DelayMode", entryLabelled(delayReaders, "Modern")},
+            {"Feedback", 72}, {"FiltType", entryLabelled(filterResponses, "12dB HPF")}, {"Freq", 120}, {"Q", 0.7},
+            {"Wet/Dry", 40}, {"Gain", 130}}},
         {"Fifth Harmony", {
             semitones(7), {"PitchLock", on}, {"Wet/Dry", 40}, {"Gain", 140}}},
         {"Octave Below", {
             semitones(-12), {"PitchLock", on}, {"Wet/Dry", 45}, {"Gain", 150},
-            {"Topology", choice(topologies, "Filter, Delay (FB)")}, {"FiltType", choice(filterResponses, "24dB LPF")}, {"Freq", 2500}}},
+            {"Topology", entryLabelled(topologies, "Filter, Delay (FB)")},
+            {"FiltType", entryLabelled(filterResponses, "24dB LPF")}, {"Freq", 2500}}},
         {"Random Arpeggio", {
-            {"Synch 1", choice(noteLengths, "1/8")}, {"Smooth 1", 2}, depth(lfo1, toPitch, 50), {"PitchLock", on},
-            {"Delay Synch", on}, {"Delay Time", choice(delayNoteValues, "1/8.")}, {"Feedback", 25}, {"OutputMix", 35},
-            {"Wet/Dry", 55}, {"Gain", 160}},
+            {"Synch 1", entryLabelled(noteLengths, "1/8")}, {"Smooth 1", 2}, depth(lfo1, toPitch, 50),
+            {"PitchLock", on}, {"Delay Synch", on}, {"Delay Time", entryLabelled(delayNoteValues, "1/8.")},
+            {"Feedback", 25}, {"OutputMix", 35}, {"Wet/Dry", 55}, {"Gain", 160}},
             {newLevelEachCycle}},
         {"Reverse Echo", {
-            {"Mode", choice(pitchModes, "Async Rev")}, {"Delay", 120}, {"Feedback", 40}, {"Freq", 7000}, {"Q", 0.7},
-            {"Wet/Dry", 50}, {"Gain", 160}}},
+            {"Mode", entryLabelled(pitchModes, "Async Rev")}, {"Delay", 120}, {"Feedback", 40}, {"Freq", 7000},
+            {"Q", 0.7}, {"Wet/Dry", 50}, {"Gain", 160}}},
         {"Shimmer", {
-            semitones(12), {"PitchLock", on}, {"Mode", choice(pitchModes, "Async Fwd")}, {"Smoothing", 45},
-            {"Delay", 280}, {"DelayMode", choice(delayReaders, "Modern")}, {"Feedback", 85}, {"Freq", 6500}, {"Q", 0.7},
-            {"FX Mix", choice(fxMixPoints, "Filter")}, {"OutputMix", 65}, {"Wet/Dry", 40}, {"Gain", 190}}},
+            semitones(12), {"PitchLock", on}, {"Mode", entryLabelled(pitchModes, "Async Fwd")}, {"Smoothing", 45},
+            {"Delay", 280}, {"DelayMode", entryLabelled(delayReaders, "Modern")}, {"Feedback", 85}, {"Freq", 6500},
+            {"Q", 0.7}, {"FX Mix", entryLabelled(fxMixPoints, "Filter")}, {"OutputMix", 65}, {"Wet/Dry", 40},
+            {"Gain", 190}}},
         {"Touch Wah", {
-            {"FiltType", choice(filterResponses, "24dB LPF")}, {"Freq", 320}, {"Q", 1.8}, {"FX Mix", choice(fxMixPoints, "Filter")}, {"Gain", 60},
-            depth(follower, toFrequency, 55), {"Env Attack", 18}, {"Env Release", 220}, {"Env Scale", 6}},
+            {"FiltType", entryLabelled(filterResponses, "24dB LPF")}, {"Freq", 320}, {"Q", 1.8},
+            {"FX Mix", entryLabelled(fxMixPoints, "Filter")}, {"Gain", 60}, depth(follower, toFrequency, 55),
+            {"Env Attack", 18}, {"Env Release", 220}, {"Env Scale", 6}},
             {}, followerPage},
         {"Two Voices", {
-            {"Stereo Mode", choice(stereoModes, "L+R")},
-            semitones(-5), {"PitchLock", on}, {"Delay", 12}, {"Wet/Dry", 45}, {"Gain", 140},
+            {"Stereo Mode", entryLabelled(stereoModes, "L+R")}, semitones(-5), {"PitchLock", on}, {"Delay", 12},
+            {"Wet/Dry", 45}, {"Gain", 140},
             setB(semitones(7)), setB({"PitchLock", on}), setB({"Delay", 18}), setB({"Wet/Dry", 45}),
             setB({"Gain", 130})}},
         {"Wide Sides", {
-            {"Stereo Mode", choice(stereoModes, "M+S")}, {"Topology", choice(topologies, "Filter, Delay (FB)")},
-            semitones(-0.04), {"Delay", 9}, {"Wet/Dry", 12},
-            setB(semitones(0.09)), setB({"Delay", 13}), setB({"FiltType", choice(filterResponses, "12dB HPF")}), setB({"Freq", 180}),
-            setB({"Q", 0.7}), setB({"Wet/Dry", 60}), setB({"Gain", 200})}},
+            {"Stereo Mode", entryLabelled(stereoModes, "M+S")},
+            {"Topology", entryLabelled(topologies, "Filter, Delay (FB)")}, semitones(-0.04), {"Delay", 9},
+            {"Wet/Dry", 12},
+            setB(semitones(0.09)), setB({"Delay", 13}), setB({"FiltType", entryLabelled(filterResponses, "12dB HPF")}),
+            setB({"Freq", 180}), setB({"Q", 0.7}), setB({"Wet/Dry", 60}), setB({"Gain", 200})}},
         {"Worn Tape", {
-            {"Synch 1", choice(noteLengths, "1/2")}, depth(lfo1, toPitch, 0.6),
-            {"Synch 2", choice(noteLengths, "1/4")}, {"Trip 2", choice(noteModifiers, "Triplet")}, depth(lfo2, toPitch, 0.4),
-            {"Aliasing", 15}, {"Freq", 4800}, {"Q", 0.8}, {"FX Mix", choice(fxMixPoints, "Filter")}},
+            {"Synch 1", entryLabelled(noteLengths, "1/2")}, depth(lfo1, toPitch, 0.6),
+            {"Synch 2", entryLabelled(noteLengths, "1/4")}, {"Trip 2", entryLabelled(noteModifiers, "Triplet")},
+            depth(lfo2, toPitch, 0.4), {"Aliasing", 15}, {"Freq", 4800}, {"Q", 0.8},
+            {"FX Mix", entryLabelled(fxMixPoints, "Filter")}},
             {sine, flutter}},
     };
 }
