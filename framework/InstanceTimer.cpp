@@ -2,6 +2,7 @@
 #include "framework/InstanceTimer.h"
 
 #include "framework/PlugBase.h"
+#include "platform/os/ModuleWide.h"
 #include "platform/os/Thread.h"
 #include "platform/os/Timer.h"
 
@@ -24,9 +25,10 @@ struct Registry {
     std::unique_ptr<os::Timer> timer;
 };
 
+// An effect that a host releases from its exit handler still unregisters.
 Registry& registry() {
-    static Registry shared;
-    return shared;
+    static os::ModuleWide<Registry> shared;
+    return *shared;
 }
 
 void instanceTimerProc() {

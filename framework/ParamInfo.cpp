@@ -1,6 +1,7 @@
 #include "framework/ParamInfo.h"
 
 #include "framework/NumberText.h"
+#include "platform/os/ModuleWide.h"
 
 #include <cmath>
 
@@ -81,7 +82,7 @@ void describeGlobals(ParamTable& table) {
 } // namespace
 
 const ParamTable& defaultParameters() {
-    static const ParamTable defaults = [] {
+    static const os::ModuleWide<ParamTable> defaults([] {
         ParamTable table;
         describeChains(table);
         describeSources(table);
@@ -89,8 +90,8 @@ const ParamTable& defaultParameters() {
         for (ParamInfo& parameter : table)
             parameter.value = parameter.toNormalized(parameter.plain);
         return table;
-    }();
-    return defaults;
+    }());
+    return *defaults;
 }
 
 std::string ParamInfo::displayText(float quantity) const {

@@ -2,6 +2,7 @@
 
 #include "framework/NumberText.h"
 #include "framework/ParamId.h"
+#include "platform/os/ModuleWide.h"
 
 #include <algorithm>
 
@@ -43,12 +44,12 @@ std::string_view ParamNameTable::nameOf(int id) const {
 }
 
 const ParamNameTable& paramNameTable() {
-    static const ParamNameTable table = [] {
+    static const os::ModuleWide<ParamNameTable> table([] {
         ParamNameTable parsed;
         parsed.parse(paramIdText);
         return parsed;
-    }();
-    return table;
+    }());
+    return *table;
 }
 
 } // namespace sonadrift

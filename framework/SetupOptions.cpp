@@ -3,6 +3,7 @@
 #include "framework/PlugBaseJSON.h"
 #include "platform/os/Files.h"
 #include "platform/os/Folders.h"
+#include "platform/os/ModuleWide.h"
 #include "platform/os/Settings.h"
 
 namespace sonadrift {
@@ -119,8 +120,8 @@ std::filesystem::path SetupOptions::loadDefaultBank(std::string_view defaultFile
 }
 
 SetupOptions& setupOptions() {
-    static SetupOptions options;
-    return options;
+    static os::ModuleWide<SetupOptions> options;
+    return *options;
 }
 
 } // namespace sonadrift

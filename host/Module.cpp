@@ -3,6 +3,7 @@
 
 #include "gui/product/PlugEd.h"
 #include "host/VST3Wrap.h"
+#include "platform/os/ModuleWide.h"
 #include "platform/vst3/CPluginFactory.h"
 
 #include <mutex>
@@ -44,8 +45,9 @@ FUnknown* createVST3WrapInstance(void* /*context*/) {
     return static_cast<IAudioProcessor*>(makeRef<VST3Wrap>(PlugEd::create).detach());
 }
 
-// The lock keeps one thread from being handed the factory that another is just letting go of.
-std::mutex factoryMutex;
+// The lock keeps one thread from being handed the factory that another is just letting go of. On Windows a mutex
+// needs destroying, and a host may let go of the factory from its exit handler.
+os::ModuleWide<std::mutex> factoryMutex;
 IPluginFactory* currentFactory = nullptr;
 
 class ModuleFactory final : public CPluginFactory {
@@ -57,7 +59,7 @@ public:
     }
 
     std::uint32_t release() override {
-        const std::scoped_lock lock(factoryMutex);
+        const std::scoped_lock lock(*factoryMutex);
         const std::uint32_t left = CPluginFactory::release();
         if (left == 0)
             currentFactory = nullptr;
@@ -77,7 +79,7 @@ bool vst3::DeinitModule() noexcept {
 }
 
 IPluginFactory* vst3::acquireFactory() noexcept {
-    const std::scoped_lock lock(factoryMutex);
+    const std::scoped_lock lock(*factoryMutex);
     if (currentFactory)
         currentFactory->addRef();
     else

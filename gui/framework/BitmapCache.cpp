@@ -1,5 +1,7 @@
 #include "gui/framework/BitmapCache.h"
 
+#include "platform/os/ModuleWide.h"
+
 #include <map>
 #include <mutex>
 
@@ -13,23 +15,24 @@ struct BitmapCache {
     std::map<int, std::shared_ptr<CDIB>> bitmaps;
 };
 
-BitmapCache cache;
+// The last editor, which empties it, may be destroyed by a host's exit handler.
+os::ModuleWide<BitmapCache> cache;
 
 } // namespace
 
 std::shared_ptr<CDIB> getCachedBitmap(int resourceNumber) {
     if (resourceNumber == 0)
         return nullptr;
-    const std::scoped_lock lock(cache.mutex);
-    std::shared_ptr<CDIB>& bitmap = cache.bitmaps[resourceNumber];
+    const std::scoped_lock lock(cache->mutex);
+    std::shared_ptr<CDIB>& bitmap = cache->bitmaps[resourceNumber];
     if (!bitmap)
         bitmap = std::make_shared<CDIB>(resourceNumber);
     return bitmap;
 }
 
 void releaseBitmapCache() {
-    const std::scoped_lock lock(cache.mutex);
-    cache.bitmaps.clear();
+    const std::scoped_lock lock(cache->mutex);
+    cache->bitmaps.clear();
 }
 
 } // namespace sonadrift

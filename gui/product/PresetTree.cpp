@@ -7,6 +7,7 @@
 #include "gui/product/widgets/CJSONMenu.h"
 #include "platform/os/Files.h"
 #include "platform/os/Folders.h"
+#include "platform/os/ModuleWide.h"
 
 #include <algorithm>
 #include <tuple>
@@ -172,8 +173,8 @@ std::optional<PresetEntry> readBankFile(const fs::path& file, std::string_view t
 }
 
 const fs::path& getPresetsFolder() {
-    static const fs::path folder = os::installFolder() / "Presets";
-    return folder;
+    static const os::ModuleWide<fs::path> folder(os::installFolder() / "Presets");
+    return *folder;
 }
 
 void buildPresetTree(JSONNode& node, CJSONMenu* menu, CControlListener& listener, const fs::path& folder) {

@@ -1,6 +1,7 @@
 // X has no store for the clipboard: whoever copied last keeps the text and hands it to whoever pastes.
 #include "platform/os/Clipboard.h"
 
+#include "platform/os/ModuleWide.h"
 #include "platform/os/Timer.h"
 #include "platform/os/Utf8.h"
 #include "platform/os/linux/XDesktop.h"
@@ -24,8 +25,11 @@ struct Party {
     Atom utf8 = display ? connection.atom("UTF8_STRING") : None;
 };
 
-constinit std::optional<std::string> copiedText;
-constinit std::unique_ptr<Party> owner;
+// A window that the host closes late still gives up the clipboard.
+constinit ModuleWide<std::optional<std::string>> lastCopied;
+constinit ModuleWide<std::unique_ptr<Party>> lastOwner;
+constinit std::optional<std::string>& copiedText = *lastCopied;
+constinit std::unique_ptr<Party>& owner = *lastOwner;
 
 bool isAscii(char byte) {
     return static_cast<unsigned char>(byte) < 0x80;

@@ -1,5 +1,6 @@
 #include "platform/os/Cursor.h"
 
+#include "platform/os/ModuleWide.h"
 #include "platform/os/linux/XDesktop.h"
 
 #include <vector>
@@ -8,7 +9,9 @@ namespace sonadrift::os {
 
 namespace {
 
-constinit std::vector<const CursorArea*> areas;
+// A window that the host closes late still leaves the list.
+constinit ModuleWide<std::vector<const CursorArea*>> openAreas;
+constinit std::vector<const CursorArea*>& areas = *openAreas;
 int unmatchedHides = 0;
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/os/RunLoop.h"
 
 #include "platform/os/BusyScope.h"
+#include "platform/os/ModuleWide.h"
 #include "platform/os/linux/Subscription.h"
 
 #include <algorithm>
@@ -21,35 +22,36 @@ struct Lending {
     std::vector<Subscription*> subscriptions;
 };
 
-// Made first and so destroyed last, after every static object that holds a subscription.
-[[gnu::init_priority(101)]] Lending lending;
+// Made first, and so destroyed last when the module is unloaded, after every static object that holds a subscription.
+// When the process merely exits it stays, for the views that a host lets go of from its exit handlers.
+[[gnu::init_priority(101)]] ModuleWide<Lending> lending;
 
 } // namespace
 
 RunLoopLoan::RunLoopLoan(RunLoop& loop) : loop(loop) {
-    const std::scoped_lock lock(lending.mutex);
-    lending.loans.push_back(&loop);
-    for (Subscription* subscription : lending.subscriptions)
-        subscription->moveTo(lending.servingLoop());
+    const std::scoped_lock lock(lending->mutex);
+    lending->loans.push_back(&loop);
+    for (Subscription* subscription : lending->subscriptions)
+        subscription->moveTo(lending->servingLoop());
 }
 
 RunLoopLoan::~RunLoopLoan() {
-    const std::scoped_lock lock(lending.mutex);
-    lending.loans.erase(std::ranges::find(lending.loans, &loop));
-    for (Subscription* subscription : lending.subscriptions)
-        subscription->moveTo(lending.servingLoop());
+    const std::scoped_lock lock(lending->mutex);
+    lending->loans.erase(std::ranges::find(lending->loans, &loop));
+    for (Subscription* subscription : lending->subscriptions)
+        subscription->moveTo(lending->servingLoop());
 }
 
 Subscription::Subscription(Trigger trigger, std::function<void()> onEvent)
     : trigger(trigger), callback(std::make_shared<Callback>(Callback{std::move(onEvent)})) {
-    const std::scoped_lock lock(lending.mutex);
-    lending.subscriptions.push_back(this);
-    moveTo(lending.servingLoop());
+    const std::scoped_lock lock(lending->mutex);
+    lending->subscriptions.push_back(this);
+    moveTo(lending->servingLoop());
 }
 
 Subscription::~Subscription() {
-    const std::scoped_lock lock(lending.mutex);
-    std::erase(lending.subscriptions, this);
+    const std::scoped_lock lock(lending->mutex);
+    std::erase(lending->subscriptions, this);
     moveTo(nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/os/SystemFont.h"
 
+#include "platform/os/ModuleWide.h"
 #include "platform/os/Utf8.h"
 
 #include <fontconfig/fontconfig.h>
@@ -127,9 +128,9 @@ TextMask FreeTypeFont::render(std::string_view text) {
 } // namespace
 
 std::unique_ptr<SystemFont> SystemFont::open(int sizePx) {
-    static const std::string file = findFontFile();
+    static const ModuleWide<std::string> file(findFontFile());
     auto font = std::make_unique<FreeTypeFont>();
-    return sizePx > 0 && font->load(file, sizePx) ? std::move(font) : nullptr;
+    return sizePx > 0 && font->load(*file, sizePx) ? std::move(font) : nullptr;
 }
 
 } // namespace sonadrift::os

@@ -1,6 +1,7 @@
 #include "platform/os/Timer.h"
 
 #include "platform/os/BusyScope.h"
+#include "platform/os/ModuleWide.h"
 #include "platform/os/windows/Native.h"
 
 #include <algorithm>
@@ -15,8 +16,9 @@ struct Timer::State {
     static void CALLBACK tick(HWND window, UINT message, UINT_PTR id, DWORD time);
     static std::shared_ptr<State> find(UINT_PTR id);
 
-    static inline std::mutex listMutex;
-    static constinit inline std::vector<std::shared_ptr<State>> list;
+    // A timer that a host destroys from its exit handler still leaves the list.
+    static inline ModuleWide<std::mutex> listMutex;
+    static constinit inline ModuleWide<std::vector<std::shared_ptr<State>>> list;
 
     std::function<void()> onTick;
     DWORD thread = GetCurrentThreadId();
@@ -25,10 +27,10 @@ struct Timer::State {
 };
 
 std::shared_ptr<Timer::State> Timer::State::find(UINT_PTR id) {
-    const std::scoped_lock lock(listMutex);
+    const std::scoped_lock lock(*listMutex);
     const auto found = std::ranges::find_if(
-        list, [id](const auto& state) { return state->id == id && state->thread == GetCurrentThreadId(); });
-    return found != list.end() ? *found : nullptr;
+        *list, [id](const auto& state) { return state->id == id && state->thread == GetCurrentThreadId(); });
+    return found != list->end() ? *found : nullptr;
 }
 
 void CALLBACK Timer::State::tick(HWND /*window*/, UINT /*message*/, UINT_PTR id, DWORD /*time*/) {
@@ -44,8 +46,8 @@ void CALLBACK Timer::State::tick(HWND /*window*/, UINT /*message*/, UINT_PTR id,
 Timer::Timer(std::chrono::milliseconds period, std::function<void()> onTick) : state(std::make_shared<State>()) {
     state->onTick = std::move(onTick);
     state->id = SetTimer(nullptr, 0, static_cast<UINT>(period.count()), State::tick);
-    const std::scoped_lock lock(State::listMutex);
-    State::list.push_back(state);
+    const std::scoped_lock lock(*State::listMutex);
+    State::list->push_back(state);
 }
 
 Timer::~Timer() {
@@ -53,8 +55,8 @@ Timer::~Timer() {
         KillTimer(nullptr, state->id);
     else
         pinThisModule(); // One more tick is still to come, and it must find its procedure.
-    const std::scoped_lock lock(State::listMutex);
-    std::erase(State::list, state);
+    const std::scoped_lock lock(*State::listMutex);
+    std::erase(*State::list, state);
 }
 
 bool Timer::staysWithItsMaker() {

@@ -1,5 +1,6 @@
 #include "platform/os/windows/WheelRouting.h"
 
+#include "platform/os/ModuleWide.h"
 #include "platform/os/MouseWheelHook.h"
 #include "platform/os/windows/Native.h"
 
@@ -13,8 +14,11 @@ namespace sonadrift::os {
 
 namespace {
 
-std::mutex mutex; // A host may give each editor a thread of its own.
-constinit std::vector<HWND> gFrameWindows;
+// A window that a host closes from its exit handler still leaves the list.
+ModuleWide<std::mutex> frameWindowsMutex; // A host may give each editor a thread of its own.
+constinit ModuleWide<std::vector<HWND>> frameWindows;
+std::mutex& mutex = *frameWindowsMutex;
+constinit std::vector<HWND>& gFrameWindows = *frameWindows;
 HHOOK hook = nullptr;
 
 bool isFrameWindow(HWND window) {
