@@ -7,8 +7,11 @@ namespace {
 
 constexpr int tableSize = Convolution::taps * sincPhases;
 
-std::vector<double> buildResampleTable() {
-    std::vector<double> table(tableSize);
+// An array, which the exit of the process leaves alone: an effect that a host makes or plays late still finds it whole.
+using ResampleTable = std::array<double, tableSize>;
+
+ResampleTable buildResampleTable() {
+    ResampleTable table;
     for (int entry = 0; entry < tableSize; ++entry)
         table[entry] = windowedSinc(entry, Convolution::taps);
     return table;
@@ -21,7 +24,7 @@ int strideOf(const Resampler::Request& request) {
 } // namespace
 
 Resampler::Resampler(const Kernels& kernelsToUse) : kernels(&kernelsToUse), rows(rowCount) {
-    static const std::vector<double> sharedTable = buildResampleTable();
+    static const ResampleTable sharedTable = buildResampleTable();
     resampleTable = sharedTable.data();
 }
 
