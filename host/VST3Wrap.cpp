@@ -140,7 +140,8 @@ std::intptr_t VST3Wrap::wrapAudioMaster(AEffect& record, AudioMasterOpcode opcod
 }
 
 // The handler is meant for the user-interface thread, so a sequencer's step goes to it only when there is no other way.
-void VST3Wrap::reportAutomation(ParamID id, double value) {
+void VST3Wrap::reportAutomation(ParamID id, float normalized) {
+    const double value = hostValue(static_cast<int>(id), normalized);
     if (threadInProcess == os::currentThreadId() && outputChanges) {
         std::int32_t index = 0;
         IParamValueQueue* queue = outputChanges->addParameterData(&id, &index);

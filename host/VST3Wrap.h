@@ -86,7 +86,7 @@ private:
     bool valuesDifferFromDefaults() const;
     static std::intptr_t wrapAudioMaster(AEffect& record, AudioMasterOpcode opcode, int index, std::intptr_t value,
                                          void* pointer, float opt);
-    void reportAutomation(ParamID id, double value);
+    void reportAutomation(ParamID id, float normalized);
     vst3::BusList describeBuses(vst3::SpeakerArrangement arrangement) const;
     bool receivesMidi() const { return effect->canDo("receiveVstMidiEvent") != 0; }
 
@@ -108,6 +108,11 @@ private:
     std::optional<int> programAt(double value);
     std::string textOf(ParamID id, double value);
     double valueOf(ParamID id, std::string_view text);
+
+    // [any thread] What the host is told of an effect parameter: its step count, and its value on those steps. Values
+    // from the host need no such care, as the effect reads step k as entry k. No allocation.
+    int hostSteps(int index) const noexcept;
+    double hostValue(int index, float normalized) const noexcept;
 
     // The audio thread's own, but for the mark by which it recognises itself in the effect's callback.
     VstTimeInfo timeInfo;

@@ -3,6 +3,7 @@
 
 #include "engine/dsp/Frame.h"
 #include "framework/NumberText.h"
+#include "host/HostSteps.h"
 #include "host/VST3WrapEditorView.h"
 
 #include <cmath>
@@ -48,13 +49,12 @@ Result VST3Wrap::getParameterInfo(std::int32_t index, ParameterInfo* info) {
 
 void VST3Wrap::describeEffectParameter(int index, ParameterInfo& info) const {
     const std::string name = effect->getParameterName(index);
-    const int stepCount = effect->getStepCount(index);
 
     info.id = index;
     setTitles(name, info);
     copyText(effect->getParameterLabel(index), info.units);
-    info.stepCount = stepCount > 1 && runningAsVst3 ? stepCount - 1 : stepCount;
-    info.defaultValue = effect->getParameterValue(index);
+    info.stepCount = hostSteps(index);
+    info.defaultValue = hostValue(index, effect->getParameterValue(index));
     info.flags = name == "Bypass" ? kCanAutomate | kIsBypass : kCanAutomate;
 }
 
@@ -104,7 +104,24 @@ double VST3Wrap::plainParamToNormalized(ParamID id, double plain) {
         return plain;
     if (id == kProgramParamId)
         return plain / (numPrograms - 1);
-    return effect->plainToNormalized(static_cast<int>(id), static_cast<float>(plain));
+    if (!isEffectParameterId(id))
+        return 0;
+
+    const int index = static_cast<int>(id);
+    if (const int stepCount = hostSteps(index); stepCount > 0)
+        return hostStepValue(defaultParameters()[index], stepCount, plain);
+    return effect->plainToNormalized(index, static_cast<float>(plain));
+}
+
+int VST3Wrap::hostSteps(int index) const noexcept {
+    return hostStepCount(defaultParameters()[index], runningAsVst3);
+}
+
+double VST3Wrap::hostValue(int index, float normalized) const noexcept {
+    const int stepCount = hostSteps(index);
+    if (stepCount == 0)
+        return normalized;
+    return hostStepValue(defaultParameters()[index], stepCount, effect->normalizedToPlain(index, normalized));
 }
 
 // Nothing for a value beyond the first or the last program, or for what is not a number.
@@ -120,7 +137,7 @@ double VST3Wrap::getParamNormalized(ParamID id) {
         return static_cast<double>(effect->getPitchBend()) / pitchBendValues;
     if (id == kProgramParamId)
         return plainParamToNormalized(id, effect->getProgram());
-    return isEffectParameterId(id) ? effect->getParameter(static_cast<int>(id)) : 0;
+    return isEffectParameterId(id) ? hostValue(static_cast<int>(id), effect->getParameter(static_cast<int>(id))) : 0;
 }
 
 Result VST3Wrap::setParamNormalized(ParamID id, double value) {

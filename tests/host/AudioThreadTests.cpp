@@ -38,6 +38,7 @@ TEST_F(AudioThreadTest, NeverCallsTheHeap) {
             for (int round = 0; round < 10; ++round) {
                 for (const ParamID id : {kMode, kMode_b, kDelayMode, kFiltType, kStereoMode, kTopology, kPitchLock})
                     instance.set(id, round / 9.0);
+                instance.setPlain(kGainPoint, round % 5); // As Ardour converts, on its audio thread.
                 instance.set(pitchBendId, round / 9.0);
                 instance.inputEvents.addNoteOn(64);
                 sound = input;

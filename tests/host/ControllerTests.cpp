@@ -1,3 +1,4 @@
+#include "engine/Plug.h"
 #include "platform/os/Files.h"
 #include "platform/os/Settings.h"
 #include "tests/host/ModuleFixture.h"
@@ -50,9 +51,13 @@ TEST_F(ControllerTest, ListsTheEffectsParametersThenTheProgramAndTheBend) {
     };
     const Row rows[] = {
         {0, 0, "Bypass", "On/Off", 1, 0, 0x10001},
-        {1, 1, "Shift", "%", 400, 0.5, 1},
+        {1, 1, "Shift", "%", 0, 0.5, 1},
         {6, 6, "Freq", "Hz", 0, 1, 1},
         {8, 8, "Mode", "", 9, 0, 1},
+        {50, 50, "Shift 2", "%", 0, 0.5, 1},
+        {125, 125, "Delay Time", "", 14, 6 / 14.0, 1},
+        {130, 130, "Gain Stage", "1/2/3/4/5", 4, 1, 1},
+        {133, 133, "Sequence Rate Tr", "None/Dot/Triplet", 2, 0, 1},
         {135, programId, "Program", "", 63, 0, 0x8001},
         {136, pitchBendId, "Pitch Bend", "", 0, 0.5, 0},
     };
@@ -70,6 +75,66 @@ TEST_F(ControllerTest, ListsTheEffectsParametersThenTheProgramAndTheBend) {
     for (const ParameterInfo& info : list) {
         EXPECT_TRUE(titles.insert(asciiFromText(info.title)).second) << info.id;
         EXPECT_EQ(valueOf(info.id), info.defaultValue) << info.id;
+    }
+}
+
+// A host takes step k of s as k / s. One that shows a value by its nearest step would show the effect's own k / (s + 1)
+// one entry low in the upper half of a menu, while the effect, by its floor, reads k / s as entry k. An effect of the
+// test's own, with the same bank, tells what the programs hold.
+TEST_F(ControllerTest, TellsTheHostEverySteppedValueOfEveryFactoryProgramAtItsStep) {
+    const std::string bank = os::readFile(SONADRIFT_FACTORY_BANK).value_or("");
+    Plug stored([](AEffect&, AudioMasterOpcode, int, std::intptr_t, void*, float) -> std::intptr_t { return 0; });
+    ASSERT_TRUE(stored.loadChunk(bank, false));
+    ASSERT_TRUE(instance.loadState(bank));
+    const auto stepped = steppedParameters();
+    EXPECT_EQ(stepped.size(), 25U);
+
+    const auto expectSameEntry = [&](ParamID id, double told, float held) {
+        EXPECT_TRUE(isHostStep(told, stepped.at(id)));
+        EXPECT_EQ(controller.normalizedParamToPlain(id, told), controller.normalizedParamToPlain(id, held));
+        EXPECT_EQ(textOf(id, told), textOf(id, held));
+    };
+    for (const auto& [id, stepCount] : stepped) {
+        SCOPED_TRACE(testing::Message() << "the default of " << id);
+        ParameterInfo info{};
+        controller.getParameterInfo(static_cast<std::int32_t>(id), &info);
+        expectSameEntry(id, info.defaultValue, stored.getParameterValue(static_cast<int>(id)));
+    }
+
+    instance.handler.takeReports();
+    for (int program = 0; program < kNumPrograms; ++program) {
+        SCOPED_TRACE(testing::Message() << "program " << program);
+        instance.selectProgram(program);
+        stored.setProgram(program);
+        for (const auto& [id, stepCount] : stepped) {
+            SCOPED_TRACE(testing::Message() << "parameter " << id);
+            expectSameEntry(id, valueOf(id), stored.getParameter(static_cast<int>(id)));
+        }
+
+        // A program leaves the sequencer's four settings as they are, and so does not report them.
+        int edits = 0;
+        for (const Report& report : instance.handler.takeReports()) {
+            if (report.kind == Report::performEdit && stepped.contains(report.id)) {
+                EXPECT_TRUE(isHostStep(report.value, stepped.at(report.id))) << "edit of " << report.id;
+                ++edits;
+            }
+        }
+        EXPECT_EQ(edits, 25 - 4);
+    }
+}
+
+// The effect reads k / s as entry k by its floor, so what a host sends is what it reads back.
+TEST_F(ControllerTest, TakesEachOfTheHostsStepsAsItsEntryAndAnswersTheSameStep) {
+    for (const auto& [id, stepCount] : steppedParameters()) {
+        for (int step = 0; step <= stepCount; ++step) {
+            SCOPED_TRACE(testing::Message() << "step " << step << " of " << stepCount << " of " << id);
+            const double value = static_cast<double>(step) / stepCount;
+            instance.set(id, value);
+            sendChanges();
+            EXPECT_EQ(valueOf(id), value);
+            EXPECT_EQ(controller.normalizedParamToPlain(id, value), step);
+            EXPECT_EQ(controller.plainParamToNormalized(id, step), value);
+        }
     }
 }
 

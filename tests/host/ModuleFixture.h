@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace sonadrift::test {
 
 using host::Report;
@@ -38,6 +40,14 @@ inline double largestDifference(std::span<const double> first, std::span<const d
     return largest;
 }
 
+// Whether the value is one of a host's steps: step k of s is k / s, exactly as a host works it out, for a whole k.
+inline testing::AssertionResult isHostStep(double value, int stepCount) {
+    const double step = std::round(value * stepCount);
+    if (stepCount > 0 && step >= 0 && step <= stepCount && value == step / stepCount)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << value << " is none of the " << stepCount << " steps";
+}
+
 // A bank of the given programs, each an object without its braces.
 inline std::string bankOf(std::initializer_list<std::string_view> programs) {
     std::string list;
@@ -57,6 +67,17 @@ protected:
 
     void sendChanges() { instance.process({}); }
     double valueOf(ParamID id) const { return controller.getParamNormalized(id); }
+
+    // The effect's parameters that the host is told have steps, with their step counts.
+    std::map<ParamID, int> steppedParameters() const {
+        std::map<ParamID, int> stepCounts;
+        vst3::ParameterInfo info{};
+        for (int index = 0; controller.getParameterInfo(index, &info) == Result::ok; ++index) {
+            if (info.id < kNumParams && info.stepCount > 0)
+                stepCounts[info.id] = info.stepCount;
+        }
+        return stepCounts;
+    }
 
     host::Module module{SONADRIFT_BUNDLE};
     host::EventLoop loop;

@@ -70,11 +70,11 @@ TEST(Module, MakesNothingOfAnUnknownClassOrInterface) {
 
 TEST(Module, LeavesNothingBehindWhenUnloadedAndForgetsItsEntry) {
     host::EventLoop loop;
-    for (const auto& [entry, steps] : {std::pair{Module::Entry::called, 400}, {Module::Entry::skipped, 401}}) {
+    for (const auto& [entry, steps] : {std::pair{Module::Entry::called, 9}, {Module::Entry::skipped, 10}}) {
         {
             const Module module(SONADRIFT_BUNDLE, entry);
             const host::Instance instance(module.createComponent(), &loop);
-            EXPECT_EQ(instance.parameterTitled("Shift").stepCount, steps);
+            EXPECT_EQ(instance.parameterTitled("Mode").stepCount, steps);
             EXPECT_TRUE(instance.loadState(instance.saveState()));
             EXPECT_TRUE(Module::isInMemory(SONADRIFT_BUNDLE));
         }

@@ -163,14 +163,25 @@ TEST_F(SoundTest, NotesAndTheWheelTranspose) {
     EXPECT_NEAR(heardHz(), 440, 2);
 }
 
+// A stepped value goes to the host at the host's own step, k / s.
 TEST_F(SoundTest, TheSequencerStepsOnTheBeatAndTellsTheHostWithTheBlock) {
     startSequence();
+    const auto stepped = steppedParameters();
     EXPECT_NEAR(heardLevel(beatFrames * 9 / 10), 0.125, 1e-3);
     for (const double gain : {0.5, 0.75, 0.25}) {
         instance.outputChanges.clear();
         EXPECT_NEAR(heardLevel(beatFrames), gain / 2, 1e-3);
         EXPECT_EQ(instance.outputChanges.getParameterCount(), 131);
         EXPECT_EQ(instance.outputChanges.lastValue(kGain), gain);
+        EXPECT_EQ(instance.outputChanges.lastValue(kGainPoint), 1) << "the last of five entries";
+        int told = 0;
+        for (const auto& [id, stepCount] : stepped) {
+            if (const auto value = instance.outputChanges.lastValue(id)) {
+                EXPECT_TRUE(isHostStep(*value, stepCount)) << id;
+                ++told;
+            }
+        }
+        EXPECT_EQ(told, 25 - 4) << "the sequencer's own four stay as they are";
     }
     EXPECT_THAT(instance.handler.takeReports(), testing::IsEmpty());
 

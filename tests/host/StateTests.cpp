@@ -64,8 +64,16 @@ TEST_F(StateTest, BringsEveryValueAndTheSameSoundToAnotherInstanceAndSavesTheSam
 
     EXPECT_EQ(other.saveState(), state);
     EXPECT_EQ(other.controller->getParamNormalized(programId), 3 / 63.0);
-    for (ParamID id = kPitchShift; id < kNumParams; ++id)
-        EXPECT_NEAR(other.controller->getParamNormalized(id), 0.3 + id / 333.0, 1e-6) << id;
+    const auto stepped = steppedParameters();
+    for (ParamID id = kPitchShift; id < kNumParams; ++id) {
+        const double sent = 0.3 + id / 333.0;
+        const double back = other.controller->getParamNormalized(id);
+        if (stepped.contains(id)) { // At the host's step of the same entry.
+            EXPECT_EQ(controller.normalizedParamToPlain(id, back), controller.normalizedParamToPlain(id, sent)) << id;
+        } else {
+            EXPECT_NEAR(back, sent, 1e-6) << id;
+        }
+    }
 
     Sound restored{noise(8192, 1), noise(8192, 2)};
     const Sound original = play(restored);
