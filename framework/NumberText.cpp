@@ -99,12 +99,6 @@ std::uint32_t parseHex(std::string_view text) {
     return static_cast<std::uint32_t>(sign * parseDigits(text, 16));
 }
 
-double parseTypedNumber(std::string_view text) {
-    std::string typed(text);
-    const double multiplier = takeKilo(typed);
-    return parseNumber(typed) * multiplier;
-}
-
 std::optional<double> readTypedNumber(std::string_view text) {
     std::string typed(text);
     std::ranges::replace(typed, ',', '.');

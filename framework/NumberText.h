@@ -22,10 +22,8 @@ std::uint32_t parseHex(std::string_view text);
 // parseInteger, but nothing when no digit follows the blanks and the sign.
 std::optional<int> readInteger(std::string_view text);
 
-// A number as a musician types it: a "k" stands for both the decimal point and thousands, so "1k5" and "1.5k" are 1500.
-double parseTypedNumber(std::string_view text);
-
-// The same for a value typed into the editor, where a comma is a decimal point too, as many keyboards type it ("2,5k"
+// A number as a musician types it, into the editor or into a host's text entry: a "k" stands for both the decimal point
+// and thousands, so "1k5" and "1.5k" are 1500, and a comma is a decimal point too, as many keyboards type it ("2,5k"
 // is 2500). Nothing when the text does not start with digits ("x", "", "nan"): such a text is no value that the user
 // meant. A number beyond a double's range is an infinity of its sign, as large as it was typed.
 std::optional<double> readTypedNumber(std::string_view text);

@@ -107,7 +107,7 @@ private:
     void describeEffectParameter(int index, vst3::ParameterInfo& info) const;
     std::optional<int> programAt(double value);
     std::string textOf(ParamID id, double value);
-    double valueOf(ParamID id, std::string_view text);
+    std::optional<double> valueOf(ParamID id, std::string_view text);
 
     // [any thread] What the host is told of an effect parameter: its step count, and its value on those steps. Values
     // from the host need no such care, as the effect reads step k as entry k. No allocation.

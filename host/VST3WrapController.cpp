@@ -67,7 +67,12 @@ Result VST3Wrap::getParamStringByValue(ParamID id, double value, Text text) {
 Result VST3Wrap::getParamValueByString(ParamID id, const char16_t* text, double* value) {
     if (!text || !value)
         return Result::invalidArgument;
-    return guarded([&] { *value = valueOf(id, asciiFromText(text)); });
+    return guarded([&] {
+        const std::optional<double> read = valueOf(id, asciiFromText(text));
+        if (read)
+            *value = *read;
+        return okIf(read.has_value());
+    });
 }
 
 std::string VST3Wrap::textOf(ParamID id, double value) {
@@ -78,16 +83,27 @@ std::string VST3Wrap::textOf(ParamID id, double value) {
     return effect->formatValue(static_cast<int>(id), static_cast<float>(value), false);
 }
 
-// The way back from textOf. "Off" is no number, and so reads as 0 without help.
-double VST3Wrap::valueOf(ParamID id, std::string_view text) {
-    const double number = parseTypedNumber(text);
-    if (id == kPitchBendParamId)
-        return confine((number + 1) / 2, 0, 1);
-    if (id == kProgramParamId)
-        return plainParamToNormalized(id, confine(number - 1, 0, numPrograms - 1));
+// The way back from textOf, as a value typed into the editor is read. A text that does not start with a number is
+// none; a host that took it for 0 would silently set whatever 0 stands for. A switch also takes the words it shows.
+std::optional<double> VST3Wrap::valueOf(ParamID id, std::string_view text) {
+    if (isEffectParameterId(id)) {
+        const ParamInfo& parameter = defaultParameters()[id];
+        if (parameter.curve == kCurveToggle && compareNoCase(text, "On") == 0)
+            return plainParamToNormalized(id, parameter.max);
+        if (parameter.curve == kCurveToggle && compareNoCase(text, "Off") == 0)
+            return plainParamToNormalized(id, parameter.min);
+    }
 
-    const bool isSwitch = effect->getStepCount(static_cast<int>(id)) == 1;
-    return plainParamToNormalized(id, isSwitch && compareNoCase(text, "On") == 0 ? 1 : number);
+    const std::optional<double> number = readTypedNumber(text);
+    if (!number)
+        return std::nullopt;
+    if (id == kPitchBendParamId)
+        return confine((*number + 1) / 2, 0, 1);
+    if (id == kProgramParamId)
+        return plainParamToNormalized(id, confine(*number - 1, 0, numPrograms - 1));
+    if (!isEffectParameterId(id))
+        return std::nullopt;
+    return plainParamToNormalized(id, *number);
 }
 
 // Hosts select program p of n with p / (n - 1), so the nearest program is the one that they meant.

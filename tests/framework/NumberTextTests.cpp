@@ -39,7 +39,7 @@ TEST(NumberText, ReadsTheNumberThatATextStartsWith) {
 TEST(NumberText, TakesAKForThousands) {
     const std::pair<const char*, double> cases[] = {{"1k5", 1500}, {"1.5k", 1500}, {"2k", 2000}, {"440", 440}};
     for (const auto& [text, number] : cases)
-        EXPECT_DOUBLE_EQ(parseTypedNumber(text), number) << text;
+        EXPECT_EQ(readTypedNumber(text), number) << text;
 }
 
 TEST(NumberText, TypedIntoTheEditorACommaIsAPointAndATextWithoutDigitsIsNone) {
@@ -57,8 +57,6 @@ TEST(NumberText, TypedIntoTheEditorACommaIsAPointAndATextWithoutDigitsIsNone) {
     };
     for (const auto& [text, number] : integers)
         EXPECT_EQ(readInteger(text), number) << text;
-
-    EXPECT_EQ(parseTypedNumber("2,5k"), 2000); // What the host's text entry reads stays as it was.
 }
 
 } // namespace

@@ -20,10 +20,21 @@ protected:
     }
 
     double valueOfText(ParamID id, std::string_view ascii) const {
-        double value = -1;
-        EXPECT_EQ(controller.getParamValueByString(id, std::u16string(ascii.begin(), ascii.end()).c_str(), &value),
-                  Result::ok);
-        return value;
+        const auto value = readText(id, ascii);
+        EXPECT_TRUE(value) << ascii;
+        return value.value_or(-1);
+    }
+
+    // Nothing when the controller answers that the text holds no value, which must then leave the value alone.
+    std::optional<double> readText(ParamID id, std::string_view ascii) const {
+        constexpr double untouched = -1;
+        double value = untouched;
+        const Result result =
+            controller.getParamValueByString(id, std::u16string(ascii.begin(), ascii.end()).c_str(), &value);
+        if (result == Result::ok)
+            return value;
+        EXPECT_EQ(std::pair(result, value), std::pair(Result::no, untouched)) << ascii;
+        return std::nullopt;
     }
 
     std::vector<ParameterInfo> parameters() const {
@@ -145,10 +156,48 @@ TEST_F(ControllerTest, WritesAndReadsValuesAsAMusicianWould) {
     EXPECT_EQ(textOf(pitchBendId, 0.5), "0.000000");
     EXPECT_EQ(textOf(pitchBendId, 1), "1.000000");
 
-    for (const auto& [text, hz] : {std::pair{"440", 440}, {"1k5", 1500}, {"2.5 kHz", 2500}, {"nan", 20}})
+    for (const auto& [text, hz] : {std::pair{"440", 440}, {"1k5", 1500}, {"2.5 kHz", 2500}})
         EXPECT_NEAR(controller.normalizedParamToPlain(kFreq, valueOfText(kFreq, text)), hz, 0.01) << text;
     EXPECT_EQ(valueOfText(kBypass, "on"), 1);
     EXPECT_EQ(valueOfText(programId, "1000"), 1);
+}
+
+// As in the editor's boxes: a comma is a decimal point, a number beyond the range is the end of it, and a text that
+// holds no number is no value at all. Taken for 0, it would set whatever 0 stands for.
+TEST_F(ControllerTest, ReadsAHostsTextAsTheEditorsBoxesDoAndRefusesOneWithoutANumber) {
+    constexpr std::optional<double> none;
+    struct Row {
+        const char* text;
+        std::optional<double> gainPercent, delayMs, mode, bypass, program, bend;
+    };
+    const Row rows[] = {
+        {"x", none, none, none, none, none, none},
+        {"", none, none, none, none, none, none},
+        {"-", none, none, none, none, none, none},
+        {"nan", none, none, none, none, none, none},
+        {"kHz", none, none, none, none, none, none},
+        {"0,7", 0.7, 0.7, 1, 1, 0, 0.85},
+        {"2,5k", 200, 1000, 9, 1, 63, 1},
+        {"1e400", 200, 1000, 9, 1, 63, 1},
+        {"-1e400", 0, 0, 0, 0, 0, 0},
+        {"Off", none, none, none, 0, none, none},
+        {"On", none, none, none, 1, none, none},
+        {"oFF", none, none, none, 0, none, none},
+    };
+
+    for (const Row& row : rows) {
+        const std::pair<ParamID, std::optional<double>> cells[] = {{kGain, row.gainPercent}, {kDelay, row.delayMs},
+                                                                   {kMode, row.mode},        {kBypass, row.bypass},
+                                                                   {programId, row.program}, {pitchBendId, row.bend}};
+        for (const auto& [id, plain] : cells) {
+            SCOPED_TRACE(testing::Message() << '"' << row.text << "\" for " << id);
+            const std::optional<double> value = readText(id, row.text);
+            ASSERT_EQ(value.has_value(), plain.has_value());
+            if (value) {
+                EXPECT_NEAR(controller.normalizedParamToPlain(id, *value), *plain, 1e-5 * (1 + *plain));
+            }
+        }
+    }
 }
 
 TEST_F(ControllerTest, ReadsBackEveryTextThatItWrites) {
@@ -243,6 +292,7 @@ TEST_F(ControllerTest, TakesEachValueOnlyByItsOwnRoadAndNoneOfTheEditorsTags) {
     EXPECT_EQ(valueOf(programId), 0);
     EXPECT_EQ(valueOf(kGUILFOShape1), 0);
     EXPECT_EQ(textOf(kGUILFOShape1, 0.5), "");
+    EXPECT_EQ(readText(kGUILFOShape1, "0.5"), std::nullopt);
     EXPECT_EQ(controller.normalizedParamToPlain(kGUILFOShape1, 0.5), 0);
 }
 
