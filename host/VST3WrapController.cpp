@@ -123,10 +123,9 @@ double VST3Wrap::plainParamToNormalized(ParamID id, double plain) {
     if (!isEffectParameterId(id))
         return 0;
 
+    // A plain value between two entries names the one that the effect's own curve finds, as in the editor's boxes.
     const int index = static_cast<int>(id);
-    if (const int stepCount = hostSteps(index); stepCount > 0)
-        return hostStepValue(defaultParameters()[index], stepCount, plain);
-    return effect->plainToNormalized(index, static_cast<float>(plain));
+    return hostValue(index, effect->plainToNormalized(index, static_cast<float>(plain)));
 }
 
 int VST3Wrap::hostSteps(int index) const noexcept {

@@ -176,7 +176,7 @@ TEST_F(ControllerTest, ReadsAHostsTextAsTheEditorsBoxesDoAndRefusesOneWithoutANu
         {"-", none, none, none, none, none, none},
         {"nan", none, none, none, none, none, none},
         {"kHz", none, none, none, none, none, none},
-        {"0,7", 0.7, 0.7, 1, 1, 0, 0.85},
+        {"0,7", 0.7, 0.7, 0, 0, 0, 0.85},
         {"2,5k", 200, 1000, 9, 1, 63, 1},
         {"1e400", 200, 1000, 9, 1, 63, 1},
         {"-1e400", 0, 0, 0, 0, 0, 0},
