@@ -17,8 +17,8 @@ Ref<IPlugView> createView(const Instance& instance) {
 
 } // namespace
 
-EditorSession::EditorSession(const Instance& instance, EventLoop& loop, const std::string& title)
-    : Extended(loop), view(createView(instance)), window(title, size().width(), size().height()) {
+EditorSession::EditorSession(const Instance& instance, EventLoop& loop, Resizing resizing, const std::string& title)
+    : Extended(loop), view(createView(instance)), window(title, size().width(), size().height()), resizing(resizing) {
     view->setFrame(this);
     if (view->attached(window.nativeHandle(), kPlatformType) != Result::ok)
         throw std::runtime_error("the editor does not open");
@@ -37,8 +37,24 @@ ViewRect EditorSession::size() const {
 
 Result EditorSession::resizeView(IPlugView* resized, ViewRect* newSize) {
     requestedSizes.push_back(*newSize);
-    window.resize(newSize->width(), newSize->height());
-    return resized->onSize(newSize);
+    const auto answered = [resized] {
+        ViewRect current{};
+        resized->getSize(&current);
+        return HostWindow::Size{current.width(), current.height()};
+    };
+    const HostWindow::Size asked{newSize->width(), newSize->height()};
+
+    switch (resizing) {
+    case Resizing::grants: window.resize(asked.width, asked.height); return resized->onSize(newSize);
+    case Resizing::comparesWithView:
+        if (answered() == asked)
+            return Result::ok;
+        window.resize(asked.width, asked.height);
+        return answered() == asked ? Result::ok : resized->onSize(newSize);
+    case Resizing::grantsWithoutOnSize: window.resize(asked.width, asked.height); return Result::ok;
+    case Resizing::refuses: return Result::no;
+    }
+    return Result::no;
 }
 
 } // namespace sonadrift::host

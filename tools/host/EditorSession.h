@@ -11,17 +11,30 @@ namespace sonadrift::host {
 // [user-interface thread] Nothing happens in the editor unless the loop is run.
 class EditorSession final : private vst3::Extended<OfferedRunLoop, vst3::IPlugFrame> {
 public:
-    EditorSession(const Instance& instance, EventLoop& loop, const std::string& title = "Sonadrift");
+    // How the host answers a view that asks for another size. Hosts differ in this, and an editor has to suit them all.
+    enum class Resizing {
+        grants,              // Resizes the window and calls onSize.
+        comparesWithView,    // Only a size that getSize does not answer resizes the window; onSize follows only if
+                             // getSize still answers another size then.
+        grantsWithoutOnSize, // Resizes the window and answers ok, but never calls onSize.
+        refuses,             // Answers false and leaves the window as it is.
+    };
+
+    // The window is made at the size that the view answers before it is attached.
+    EditorSession(const Instance& instance, EventLoop& loop, Resizing resizing = Resizing::grants,
+                  const std::string& title = "Sonadrift");
     ~EditorSession() override;
 
     vst3::ViewRect size() const; // As the view gives it now.
 
     const vst3::Ref<vst3::IPlugView> view;
     HostWindow window;
-    std::vector<vst3::ViewRect> requestedSizes; // Every one is granted.
+    std::vector<vst3::ViewRect> requestedSizes; // Every one, whatever the answer.
 
 private:
     vst3::Result resizeView(vst3::IPlugView* resized, vst3::ViewRect* newSize) override;
+
+    const Resizing resizing;
 };
 
 } // namespace sonadrift::host

@@ -56,6 +56,18 @@ void HostWindow::resize(int width, int height) {
     XSync(state->display, False);
 }
 
+HostWindow::Size HostWindow::size() const {
+    Window root = None;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    XGetGeometry(state->display, state->window, &root, &x, &y, &width, &height, &border, &depth);
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
 void HostWindow::moveTo(os::ScreenPoint position) {
     XMoveWindow(state->display, state->window, position.x, position.y);
     XSync(state->display, False);

@@ -62,6 +62,12 @@ void HostWindow::resize(int width, int height) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+HostWindow::Size HostWindow::size() const {
+    RECT inside{};
+    GetClientRect(state->window, &inside);
+    return {inside.right - inside.left, inside.bottom - inside.top};
+}
+
 void HostWindow::moveTo(os::ScreenPoint position) {
     const RECT outside = withBorder({position.x, position.y, position.x, position.y});
     SetWindowPos(state->window, nullptr, outside.left, outside.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
