@@ -81,6 +81,10 @@ void PlugEd::close() {
     presetBoxY = presetBoxTargetY = presetBoxHiddenY;
 }
 
+ERect PlugEd::getRect() const {
+    return isOpen() ? VGEditor::getRect() : rectForPanel(panel);
+}
+
 void PlugEd::applyPanelLayout() {
     if (getControlCount() > 0)
         resizeForPanel(*getControl(0));
@@ -101,10 +105,7 @@ void PlugEd::applyPanelLayout() {
 
 void PlugEd::resizeForPanel(CControl& outermostPage) {
     const PanelLayout& layout = panelLayouts[shownPanel];
-
-    ERect editorRect = getRect();
-    editorRect.bottom = static_cast<std::int16_t>(editorRect.top + layout.height);
-    setRect(editorRect);
+    setRect(rectForPanel(shownPanel));
 
     CRect pageRect = outermostPage.getViewSize();
     pageRect.bottom = pageRect.top + layout.height;
@@ -116,6 +117,12 @@ void PlugEd::resizeForPanel(CControl& outermostPage) {
     moveTopTo(getFirstControl(kGUIMainSection), layout.mainSectionTop);
     moveTopTo(getFirstControl(kGUIModSection), layout.modSectionTop);
     setParameter(kGUIPanel, static_cast<float>(shownPanel));
+}
+
+ERect PlugEd::rectForPanel(int state) const {
+    ERect editorRect = VGEditor::getRect();
+    editorRect.bottom = static_cast<std::int16_t>(editorRect.top + panelLayouts[state].height);
+    return editorRect;
 }
 
 void PlugEd::idle() {

@@ -30,6 +30,10 @@ public:
     void close() override;
     void idle() override;
 
+    // Closed, the size that the editor will open at, which a loaded state may have changed from any thread. Open, the
+    // size of its frame.
+    ERect getRect() const override;
+
     // [any thread] Off the window's thread they neither wait nor allocate.
     void setParameter(int index, float value) override;
     void refreshProgram(int program) override;
@@ -71,6 +75,7 @@ private:
     // PlugEd.cpp
     void applyPanelLayout();
     void resizeForPanel(CControl& outermostPage);
+    ERect rectForPanel(int state) const;
     void slidePresetBox();
     void animateModulation();
     void invalidateFrame();

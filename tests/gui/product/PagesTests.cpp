@@ -46,6 +46,22 @@ TEST_F(EditorPages, ThePanelButtonResizesTheEditorAndMovesTheSections) {
     EXPECT_TRUE(wholePicture() == closedLook);
 }
 
+// A host makes its window before the editor opens, from the size that the editor answers then.
+TEST_F(EditorPages, WhileClosedTheEditorHasTheSizeThatItWillOpenAt) {
+    click(kGUIPanel);
+    editor.close();
+    EXPECT_EQ(editor.getRect().bottom, 675);
+    for (const int panel : {0, 1, 0}) {
+        const std::string state = R"({"presets": [{}], "settings": {"currentPage": )" + std::to_string(panel) + "}}";
+        ASSERT_TRUE(plug.loadChunk(state, false));
+        EXPECT_EQ(editor.getRect().bottom, panel == 0 ? 575 : 675) << panel;
+        EXPECT_EQ(editor.getRect().right, 776);
+    }
+    reopen();
+    EXPECT_EQ(height(), 575);
+    EXPECT_FALSE(isShown(kTopology));
+}
+
 TEST_F(EditorPages, ThePreferencesStayWithinTheEditorWhenDraggedAndWhenThePanelCloses) {
     click(kGUIPanel);
     click(kGUISetup);
