@@ -8,8 +8,6 @@ using namespace vst3;
 
 VST3WrapEditorView::VST3WrapEditorView(IEditController& controller, AEffEditor& editor)
     : Extended(controller), editor(editor) {
-    const ERect bounds = editor.getRect();
-    rect = {bounds.left, bounds.top, bounds.right, bounds.bottom};
     timerPeriod = std::chrono::milliseconds(10);
 }
 
@@ -35,9 +33,7 @@ int VST3WrapEditorView::notify(std::string_view message) {
         return 0;
 
     editor.idle();
-    const ViewRect size = frameRect();
-    if (isAttached() && (size.width() != rect.width() || size.height() != rect.height()))
-        requestSize(size);
+    followEditorSize();
     return 1;
 }
 

@@ -11,12 +11,15 @@ Result VSTGUIEditor::attached(void* parent, const char* type) {
         return Result::no;
 
     const Result result = guarded([&] {
+        rect = frameRect(); // What getSize answered until now, and so the size of the host's window.
+        askedFor.reset();
         runLoop = HostRunLoop::borrowFrom(plugFrame);
         timer.emplace(timerPeriod, [this] { tick(); });
         editorOpen = open(parent);
         return okIf(editorOpen);
     });
 
+    // A host that made its window from getSize finds the size unchanged, but others wait for this request.
     if (result == Result::ok)
         requestSize(frameRect());
     else
@@ -41,7 +44,8 @@ void VSTGUIEditor::tick() {
 Result VSTGUIEditor::getSize(ViewRect* size) {
     if (!size)
         return Result::invalidArgument;
-    *size = rect;
+    // Hosts make their window from this before they attach the view.
+    *size = editorOpen ? rect : frameRect();
     return Result::ok;
 }
 
@@ -49,6 +53,7 @@ Result VSTGUIEditor::onSize(ViewRect* size) {
     if (!size)
         return Result::invalidArgument;
     rect = *size;
+    hostSized = true;
     return Result::ok;
 }
 
@@ -60,11 +65,35 @@ Result VSTGUIEditor::setFrame(IPlugFrame* frame) {
     });
 }
 
+namespace {
+
+bool sameSize(const ViewRect& first, const ViewRect& second) {
+    return first.width() == second.width() && first.height() == second.height();
+}
+
+} // namespace
+
+void VSTGUIEditor::followEditorSize() {
+    if (!editorOpen)
+        return;
+    const ViewRect size = frameRect();
+    if (sameSize(size, rect))
+        askedFor.reset();
+    else if (!askedFor || !sameSize(size, *askedFor))
+        requestSize(size);
+}
+
+// A host may compare the size asked for with what getSize answers, and resize its window only when they differ. So
+// getSize answers the old size until the host agrees, by calling onSize or by answering ok.
 void VSTGUIEditor::requestSize(ViewRect size) {
     if (!plugFrame)
         return;
-    rect = size;
-    plugFrame->resizeView(this, &size);
+    const Ref<IPlugView> keptAlive(this); // The host may let go of the view while it resizes it.
+    askedFor = size;
+    hostSized = false;
+    ViewRect asked = size;
+    if (plugFrame->resizeView(this, &asked) == Result::ok && !hostSized)
+        rect = size;
 }
 
 } // namespace sonadrift::vst3

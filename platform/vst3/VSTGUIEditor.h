@@ -41,22 +41,28 @@ public:
 protected:
     virtual bool open(void* parent) = 0;
     virtual void close() = 0;
-    virtual ViewRect frameRect() const = 0; // The size that the open editor has now, with its corner at 0, 0.
+    // The size that the editor has now, or will open at while it is closed, with its corner at 0, 0.
+    virtual ViewRect frameRect() const = 0;
 
-    bool isAttached() const noexcept { return editorOpen; }
-    void requestSize(ViewRect size); // Does nothing until the host has given a frame.
+    // [timer] Asks the host for the editor's size when it differs from the agreed one. A size that the host did not
+    // agree to is asked for again only once the editor has changed in between, and none until the host gives a frame.
+    void followEditorSize();
 
-    ViewRect rect{};
     std::chrono::milliseconds timerPeriod{100};
 
 private:
     void tick();
+    void requestSize(ViewRect size);
 
     Ref<IEditController> controller;
     IPlugFrame* plugFrame = nullptr; // Not counted: the frame owns the view, and some hosts free it without notice.
     std::unique_ptr<HostRunLoop> runLoop;
     std::optional<os::Timer> timer;
     bool editorOpen = false;
+
+    ViewRect rect{};                  // While attached, the size that the host has agreed to.
+    std::optional<ViewRect> askedFor; // The last size asked for, while the editor's differs from the agreed one.
+    bool hostSized = false;           // The host has called onSize since the last request.
 };
 
 } // namespace sonadrift::vst3

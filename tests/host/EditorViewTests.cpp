@@ -22,7 +22,7 @@ struct StandInEditor final : AEffEditor, PlugEditor {
         return editor;
     }
 
-    ERect getRect() const override { return {.bottom = height, .right = 776}; }
+    ERect getRect() const override { return {.bottom = static_cast<std::int16_t>(height), .right = 776}; }
     bool open(void* parentWindow) override {
         parent = parentWindow;
         if (fails)
@@ -44,7 +44,7 @@ struct StandInEditor final : AEffEditor, PlugEditor {
     void refreshProgram(int /*program*/) override {}
 
     static inline StandInEditor* latest = nullptr;
-    std::int16_t height = 675;
+    int height = 675;
     void* parent = nullptr;
     int idles = 0;
     bool fails = false;
@@ -78,14 +78,53 @@ TEST_F(EditorViewTest, OpensAndIdlesTheEditorOnlyWhileAttached) {
     }
 }
 
-TEST_F(EditorViewTest, AsksForItsSizeWhenAttachedAndOnceForEachChange) {
-    EditorSession session(instance, loop);
-    idleAFewTimes();
-    editor.height = 575;
-    idleAFewTimes();
-    EXPECT_THAT(session.requestedSizes, ElementsAre(ViewRect{0, 0, 776, 675}, ViewRect{0, 0, 776, 575}));
-    EXPECT_EQ(session.size().height(), 575);
-    EXPECT_EQ(session.view->canResize(), Result::no);
+TEST_F(EditorViewTest, AnswersBeforeItIsAttachedTheSizeThatItWillOpenAt) {
+    const auto view = createView();
+    for (const int height : {575, 675, 575}) {
+        editor.height = height;
+        ViewRect size{};
+        EXPECT_EQ(view->getSize(&size), Result::ok);
+        EXPECT_EQ(size.height(), height);
+        EXPECT_EQ(size.width(), 776);
+    }
+}
+
+// The view asks at attaching and at each change while getSize still answers the size before, and answers afterwards
+// whatever the host has agreed to, so that the window and getSize agree with each other however the host answers.
+TEST_F(EditorViewTest, AsksForEachNewSizeOnceAndTakesWhatTheHostAgreesTo) {
+    using enum EditorSession::Resizing;
+    struct Case {
+        const char* host;
+        EditorSession::Resizing resizing;
+        std::vector<int> askedHeights;
+        std::vector<int> answeredHeights; // After each change of the editor's height.
+    };
+    const Case cases[] = {
+        {"grants", grants, {675, 575, 675, 575}, {575, 675, 575}},
+        {"compares with the view", comparesWithView, {675, 575, 675, 575}, {575, 675, 575}},
+        {"grants without onSize", grantsWithoutOnSize, {675, 575, 675, 575}, {575, 675, 575}},
+        {"refuses", refuses, {675, 575, 575}, {675, 675, 675}}, // Again only once the editor has changed again.
+    };
+    for (const auto& [host, resizing, askedHeights, answeredHeights] : cases) {
+        SCOPED_TRACE(host);
+        editor.height = 675;
+        EditorSession session(instance, loop, resizing);
+        std::vector<int> answered;
+        for (const int height : {575, 675, 575}) {
+            editor.height = height;
+            idleAFewTimes();
+            answered.push_back(session.size().height());
+            EXPECT_EQ(session.window.size().height, answered.back()) << "the window after the editor became " << height;
+        }
+        std::vector<int> asked;
+        for (const ViewRect& size : session.requestedSizes) {
+            EXPECT_EQ(size.width(), 776);
+            asked.push_back(size.height());
+        }
+        EXPECT_EQ(asked, askedHeights);
+        EXPECT_EQ(answered, answeredHeights);
+        EXPECT_EQ(session.view->canResize(), Result::no);
+    }
 }
 
 TEST_F(EditorViewTest, LendsTheFramesLoopToTheLatencysTimer) {

@@ -103,6 +103,30 @@ void expectOneEditTo(double value, const std::vector<Report>& edits) {
     EXPECT_EQ(edits.back(), (Report{Report::endEdit, kWetDry}));
 }
 
+// A bank of one program, whose editor settings show the top panel open or closed.
+std::string stateWithPanel(bool open) {
+    return std::string(R"({"presets": [{}], "settings": {"currentPage": )") + (open ? "1" : "0") + "}}";
+}
+
+// The window and the view agree with the editor, and the editor covers the window down to its last row, where the
+// window's own black would show through.
+void expectToFillTheWindow(EditorSession& session, host::EventLoop& loop, bool panelOpen) {
+    const int height = panelOpen ? 675 : 575;
+    loop.runUntil([&] {
+        return session.window.size() == host::HostWindow::Size{776, height} &&
+               session.size() == ViewRect{0, 0, 776, height};
+    });
+    EXPECT_EQ(session.window.size().height, height) << "the window";
+    EXPECT_EQ(session.size().height(), height) << "what the view answers";
+    EXPECT_EQ(session.window.size().width, 776);
+
+    const Desktop user(session.window);
+    const int lastRow = session.window.size().height - 1;
+    EXPECT_TRUE(loop.runUntil([&] {
+        return std::ranges::none_of(std::array{0, 388, 775}, [&](int x) { return user.pixel(x, lastRow) == 0; });
+    })) << "a band of the window shows under the editor";
+}
+
 using EditorWindowTest = ModuleFixture;
 
 TEST_F(EditorWindowTest, TellsTheHostOfADragAndOfATypedValue) {
@@ -143,6 +167,24 @@ TEST_F(EditorWindowTest, AdmitsThatItHasNoWindowAndOpensTheNextTime) {
     const auto view = Ref<IPlugView>::adopt(controller.createView("editor"));
     EXPECT_EQ(view->attached(gone, kPlatformType), Result::no);
     EXPECT_NO_THROW(EditorSession(instance, loop));
+}
+
+// A host that makes its window from getSize before attaching, resizes it only to a size that getSize does not
+// answer, and calls onSize only when getSize still differs afterwards.
+TEST_F(EditorWindowTest, OpensAtItsSizeAndFollowsThePanelInAHostThatComparesWithTheView) {
+    for (const bool openedWithPanel : {false, true}) {
+        if (openedWithPanel) {
+            ASSERT_TRUE(instance.loadState(stateWithPanel(true)));
+        }
+        EditorSession session(instance, loop, EditorSession::Resizing::comparesWithView);
+        EXPECT_EQ(session.window.size().height, openedWithPanel ? 675 : 575);
+        expectToFillTheWindow(session, loop, openedWithPanel);
+
+        for (const bool panelOpen : {!openedWithPanel, openedWithPanel}) {
+            ASSERT_TRUE(instance.loadState(stateWithPanel(panelOpen)));
+            expectToFillTheWindow(session, loop, panelOpen);
+        }
+    }
 }
 
 TEST(EditorWindow, EndsTheDragThatClosingInterruptsAndLeavesNothingBehind) {
