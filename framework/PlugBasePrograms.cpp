@@ -39,6 +39,7 @@ void PlugBase::announceProgram(int valueCount) {
             getEditor()->setParameter(index, parameters[index].value);
         automate(index, parameters[index].value);
     }
+    updateDisplay();
 }
 
 void PlugBase::setCurrentProgramIndex(int program) {

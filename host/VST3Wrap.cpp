@@ -128,6 +128,8 @@ std::intptr_t VST3Wrap::wrapAudioMaster(AEffect& record, AudioMasterOpcode opcod
     const auto id = static_cast<ParamID>(index);
     if (opcode == audioMasterIOChanged) {
         wrap->restartComponent(kLatencyChanged);
+    } else if (opcode == audioMasterUpdateDisplay) {
+        wrap->reportProgram();
     } else if (wrap->isEffectParameterId(id)) {
         switch (opcode) {
         case audioMasterBeginEdit: wrap->beginEdit(id); break;
@@ -139,9 +141,13 @@ std::intptr_t VST3Wrap::wrapAudioMaster(AEffect& record, AudioMasterOpcode opcod
     return 0;
 }
 
-// The handler is meant for the user-interface thread, so a sequencer's step goes to it only when there is no other way.
 void VST3Wrap::reportAutomation(ParamID id, float normalized) {
-    const double value = hostValue(static_cast<int>(id), normalized);
+    reportChange(id, hostValue(static_cast<int>(id), normalized));
+}
+
+// The handler is meant for the user-interface thread, so a change that the audio thread makes, such as a sequencer's
+// step, goes with the block, and to the handler only when the host offers no other way.
+void VST3Wrap::reportChange(ParamID id, double value) {
     if (threadInProcess == os::currentThreadId() && outputChanges) {
         std::int32_t index = 0;
         IParamValueQueue* queue = outputChanges->addParameterData(&id, &index);

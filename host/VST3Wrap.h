@@ -3,7 +3,11 @@
 // A host gives every value twice, to the processor and to the controller, and sends back whatever it is told. So the
 // effect's parameters are taken from process alone, and a value that came from the host is never reported to it:
 // there is no road on which one could go round. "Program" is taken by both roads, as hosts select programs by either,
-// and the second of the two finds the program already current and changes nothing.
+// and the second of the two finds the program already current and changes nothing. A program that the effect chose
+// itself is told to the host, whose echo then finds it current too.
+//
+// Hosts count the steps of a menu where the effect counts its entries, so a stepped value is told at the host's own
+// step of the same entry (HostSteps.h).
 #pragma once
 
 #include "engine/Plug.h"
@@ -87,6 +91,8 @@ private:
     static std::intptr_t wrapAudioMaster(AEffect& record, AudioMasterOpcode opcode, int index, std::intptr_t value,
                                          void* pointer, float opt);
     void reportAutomation(ParamID id, float normalized);
+    void reportChange(ParamID id, double value);
+    void reportProgram();
     vst3::BusList describeBuses(vst3::SpeakerArrangement arrangement) const;
     bool receivesMidi() const { return effect->canDo("receiveVstMidiEvent") != 0; }
 
@@ -127,6 +133,9 @@ private:
     const vst3::BusList stereoBuses = describeBuses(vst3::SpeakerArrangement::stereo);
     Relaxed<bool> hasMidiInput;
     std::atomic<bool> startingValuesAnnounced{false};
+
+    // What the host was last told, or chose itself. The effect's constructor has settled it before anyone listens.
+    Relaxed<int> programKnownToHost{effect->getProgram()};
 };
 
 } // namespace sonadrift

@@ -160,8 +160,13 @@ Result VST3Wrap::setParamNormalized(ParamID id, double value) {
         if (id == kPitchBendParamId) {
             sendPitchBend(value);
         } else if (id == kProgramParamId) {
-            if (const auto program = programAt(value))
-                effect->setProgram(*program);
+            // A program that is current already is the echo of one that the host was told of, or that it chose by
+            // the other road.
+            if (const auto program = programAt(value)) {
+                programKnownToHost = *program;
+                if (*program != effect->getProgram())
+                    effect->setProgram(*program);
+            }
         }
     });
 }
@@ -184,6 +189,24 @@ Result VST3Wrap::getProgramName(std::int32_t /*list*/, std::int32_t program, Tex
     if (!name)
         return Result::invalidArgument;
     return guarded([&] { copyText(effect->getProgramNameIndexed(0, program).value_or(""), wholeText(name)); });
+}
+
+// [any thread] A host's "Program" moves only when it is told, so a program that the host did not choose is told as an
+// edit: on the audio thread with the block, like the values that came with it.
+void VST3Wrap::reportProgram() {
+    const int program = effect->getProgram();
+    if (programKnownToHost.exchange(program) == program)
+        return;
+
+    const ParamID id = kProgramParamId;
+    const double value = plainParamToNormalized(id, program);
+    if (threadInProcess == os::currentThreadId()) {
+        reportChange(id, value);
+        return;
+    }
+    beginEdit(id);
+    performEdit(id, value);
+    endEdit(id);
 }
 
 Result VST3Wrap::getMidiControllerAssignment(std::int32_t /*bus*/, std::int16_t /*channel*/, std::int16_t controller,

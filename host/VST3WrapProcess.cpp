@@ -130,7 +130,10 @@ void VST3Wrap::requestProgram(double value) {
 }
 
 void VST3Wrap::takeRequestedProgram() {
-    if (requestedProgram != noProgram && effect->trySetProgram(requestedProgram))
+    if (requestedProgram == noProgram)
+        return;
+    programKnownToHost = requestedProgram;
+    if (effect->trySetProgram(requestedProgram))
         requestedProgram = noProgram;
 }
 

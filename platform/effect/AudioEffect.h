@@ -37,6 +37,7 @@ enum AudioMasterOpcode : std::int32_t {
     audioMasterGetTime = 7,          // value: the wanted flags; answers the address of a VstTimeInfo, or 0
     audioMasterIOChanged = 13,       // the latency has changed
     audioMasterGetVendorString = 32, // pointer: room for vendorStringRoom characters
+    audioMasterUpdateDisplay = 42,   // the current program has changed
     audioMasterBeginEdit = 43,       // index: the parameter
     audioMasterEndEdit = 44,         // index: the parameter
 };

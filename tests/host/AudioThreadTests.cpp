@@ -47,7 +47,7 @@ TEST_F(AudioThreadTest, NeverCallsTheHeap) {
             return watch.calls();
         };
         EXPECT_EQ(std::async(std::launch::async, playing).get(), 0);
-        EXPECT_EQ(instance.outputChanges.getParameterCount(), 131) << "the sequencer has not stepped";
+        EXPECT_EQ(instance.outputChanges.getParameterCount(), 132) << "the sequencer has not stepped";
     }
 }
 

@@ -163,15 +163,16 @@ TEST_F(SoundTest, NotesAndTheWheelTranspose) {
     EXPECT_NEAR(heardHz(), 440, 2);
 }
 
-// A stepped value goes to the host at the host's own step, k / s.
+// With the values of a program comes the program itself, so that the host's "Program" follows, and each stepped
+// value goes at the host's own step, k / s.
 TEST_F(SoundTest, TheSequencerStepsOnTheBeatAndTellsTheHostWithTheBlock) {
     startSequence();
     const auto stepped = steppedParameters();
     EXPECT_NEAR(heardLevel(beatFrames * 9 / 10), 0.125, 1e-3);
-    for (const double gain : {0.5, 0.75, 0.25}) {
+    for (const auto& [program, gain] : {std::pair{1, 0.5}, {2, 0.75}, {0, 0.25}}) {
         instance.outputChanges.clear();
         EXPECT_NEAR(heardLevel(beatFrames), gain / 2, 1e-3);
-        EXPECT_EQ(instance.outputChanges.getParameterCount(), 131);
+        EXPECT_EQ(instance.outputChanges.getParameterCount(), 132);
         EXPECT_EQ(instance.outputChanges.lastValue(kGain), gain);
         EXPECT_EQ(instance.outputChanges.lastValue(kGainPoint), 1) << "the last of five entries";
         int told = 0;
@@ -182,12 +183,16 @@ TEST_F(SoundTest, TheSequencerStepsOnTheBeatAndTellsTheHostWithTheBlock) {
             }
         }
         EXPECT_EQ(told, 25 - 4) << "the sequencer's own four stay as they are";
+        EXPECT_EQ(instance.outputChanges.lastValue(programId), program / 63.0);
     }
     EXPECT_THAT(instance.handler.takeReports(), testing::IsEmpty());
 
     instance.offersOutputChanges = false;
     heardLevel(beatFrames);
-    EXPECT_THAT(instance.handler.takeReports(), testing::Contains(Report{Report::performEdit, kGain, 0.5}));
+    const auto reports = instance.handler.takeReports();
+    EXPECT_THAT(reports, testing::Contains(Report{Report::performEdit, kGain, 0.5}));
+    EXPECT_THAT(reports, testing::Contains(Report{Report::performEdit, programId, 1 / 63.0}));
+    EXPECT_THAT(reports, testing::Each(testing::Field(&Report::kind, Report::performEdit)));
 }
 
 // At 120 beats a minute, one block of 512 frames from a hundredth of a beat before the beat crosses it.

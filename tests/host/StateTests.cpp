@@ -60,7 +60,13 @@ TEST_F(StateTest, BringsEveryValueAndTheSameSoundToAnotherInstanceAndSavesTheSam
     EXPECT_EQ(other.component->setState(&stream), Result::ok);
     other.controller->setComponentState(&stream);
     EXPECT_EQ(other.controller->setState(&stream), Result::ok);
-    EXPECT_THAT(other.handler.takeReports(), testing::Each(testing::Field(&Report::kind, Report::performEdit)));
+    std::vector<Report> values, program;
+    for (const Report& report : other.handler.takeReports())
+        (report.id == programId ? program : values).push_back(report);
+    EXPECT_THAT(values, testing::Each(testing::Field(&Report::kind, Report::performEdit)));
+    EXPECT_THAT(program, testing::ElementsAre(Report{Report::beginEdit, programId},
+                                              Report{Report::performEdit, programId, 3 / 63.0},
+                                              Report{Report::endEdit, programId}));
 
     EXPECT_EQ(other.saveState(), state);
     EXPECT_EQ(other.controller->getParamNormalized(programId), 3 / 63.0);
