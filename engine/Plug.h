@@ -60,8 +60,12 @@ public:
     std::string formatValue(int index, float normalized, bool cents) const override;
     void applySetupOptions();
 
-    // [the instance timer's thread]
-    void onTimer() override { updateLatency(); }
+    // [the instance timer's thread] Outside any of the host's calls, so the host may take news here that it cannot
+    // take while it changes a program or loads a state.
+    void onTimer() override {
+        updateLatency();
+        masterIdle();
+    }
     void updateLatency();
 
     std::string getProductString() const override { return "Sonadrift"; }

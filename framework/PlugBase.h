@@ -69,6 +69,9 @@ public:
     std::string getProgramName() const override;
     std::optional<std::string> getProgramNameIndexed(int category, int program) const override;
 
+    // [any thread] Goes up whenever a program's name changes, so that whoever lists the names can tell when to look.
+    unsigned getProgramNameChanges() const noexcept { return programNameChanges; }
+
     // [any thread]
     void storeABSlot(int slot);
     void recallABSlot(int slot);
@@ -148,6 +151,7 @@ private:
     ParamTable parameters = defaults;
     Relaxed<int> currentABSlot;
     Relaxed<int> abSelectParameter{-1};
+    Relaxed<unsigned> programNameChanges; // Written under programGuard.
     std::atomic<int> loadingDepth{0};
     std::vector<UndoEntry> undoList;
     std::vector<UndoEntry> redoList;

@@ -49,9 +49,14 @@ void PlugBase::setCurrentProgramIndex(int program) {
 }
 
 void PlugBase::setProgramNameIndexed(std::string_view name, int program) {
+    if (!isProgram(program))
+        return;
+    const std::string_view truncated = os::truncateUtf8(name, maxProgramNameBytes);
     const std::scoped_lock lock(programGuard);
-    if (isProgram(program))
-        programs[program].name = os::truncateUtf8(name, maxProgramNameBytes);
+    if (std::string& stored = programs[program].name; stored != truncated) {
+        stored = truncated;
+        programNameChanges = programNameChanges + 1;
+    }
 }
 
 std::string PlugBase::getProgramName() const {

@@ -130,6 +130,8 @@ std::intptr_t VST3Wrap::wrapAudioMaster(AEffect& record, AudioMasterOpcode opcod
         wrap->restartComponent(kLatencyChanged);
     } else if (opcode == audioMasterUpdateDisplay) {
         wrap->reportProgram();
+    } else if (opcode == audioMasterIdle) {
+        wrap->reportProgramNames();
     } else if (wrap->isEffectParameterId(id)) {
         switch (opcode) {
         case audioMasterBeginEdit: wrap->beginEdit(id); break;

@@ -93,6 +93,7 @@ private:
     void reportAutomation(ParamID id, float normalized);
     void reportChange(ParamID id, double value);
     void reportProgram();
+    void reportProgramNames();
     vst3::BusList describeBuses(vst3::SpeakerArrangement arrangement) const;
     bool receivesMidi() const { return effect->canDo("receiveVstMidiEvent") != 0; }
 
@@ -134,8 +135,9 @@ private:
     Relaxed<bool> hasMidiInput;
     std::atomic<bool> startingValuesAnnounced{false};
 
-    // What the host was last told, or chose itself. The effect's constructor has settled it before anyone listens.
+    // What the host was last told, or chose itself. The effect's constructor has settled both before anyone listens.
     Relaxed<int> programKnownToHost{effect->getProgram()};
+    Relaxed<unsigned> programNameChangesTold{effect->getProgramNameChanges()};
 };
 
 } // namespace sonadrift

@@ -209,6 +209,18 @@ void VST3Wrap::reportProgram() {
     endEdit(id);
 }
 
+// [the effect's timer] A host may be holding a lock while it loads a state or selects a program, so the names are
+// told only here, outside its calls.
+void VST3Wrap::reportProgramNames() {
+    const unsigned changes = effect->getProgramNameChanges();
+    if (changes == programNameChangesTold)
+        return;
+    if (const auto units = query<IUnitHandler>(componentHandler().get())) {
+        programNameChangesTold = changes;
+        units->notifyProgramListChange(programListId, kAllPrograms);
+    }
+}
+
 Result VST3Wrap::getMidiControllerAssignment(std::int32_t /*bus*/, std::int16_t /*channel*/, std::int16_t controller,
                                              ParamID* id) {
     if (!id || controller != kPitchBendController)

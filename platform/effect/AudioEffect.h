@@ -33,6 +33,7 @@ struct AEffect {
 
 enum AudioMasterOpcode : std::int32_t {
     audioMasterAutomate = 0,         // index: the parameter; opt: its new value
+    audioMasterIdle = 3,             // the effect's timer gives the host a moment, outside any of its calls
     audioMasterWantMidi = 6,         // value: 1
     audioMasterGetTime = 7,          // value: the wanted flags; answers the address of a VstTimeInfo, or 0
     audioMasterIOChanged = 13,       // the latency has changed

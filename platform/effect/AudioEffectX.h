@@ -56,6 +56,7 @@ protected:
     const VstTimeInfo* getTimeInfo(std::uint32_t wantedFlags); // [audio thread] Null when the host has none.
     std::string getHostVendorString();                         // Empty when the host does not say.
     void ioChanged() { callHost(audioMasterIOChanged); }
+    void masterIdle() { callHost(audioMasterIdle); }
     void updateDisplay() { callHost(audioMasterUpdateDisplay); }
     void wantEvents() { callHost(audioMasterWantMidi, 0, 1); }
 };

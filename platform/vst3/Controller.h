@@ -14,6 +14,7 @@ constexpr std::int32_t kParamValuesChanged = 4;
 constexpr std::int32_t kLatencyChanged = 8;
 constexpr std::int32_t kRootUnit = 0;
 constexpr std::int32_t kNoParentUnit = -1;
+constexpr std::int32_t kAllPrograms = -1;
 constexpr std::int16_t kPitchBendController = 129;
 
 struct ParameterInfo {
@@ -47,6 +48,15 @@ struct IComponentHandler : Continues<FUnknown> {
     virtual Result performEdit(ParamID id, double value) = 0;
     virtual Result endEdit(ParamID id) = 0;
     virtual Result restartComponent(std::int32_t flags) = 0;
+};
+
+// Some hosts' component handlers offer it too. A host that lists the programs reads their names again only when it is
+// told here.
+struct IUnitHandler : Continues<FUnknown> {
+    static constexpr FUID iid = FUID::fromString("4B5147F84654486B8DAB30BA163A3C56");
+
+    virtual Result notifyUnitSelection(std::int32_t unit) = 0;
+    virtual Result notifyProgramListChange(std::int32_t list, std::int32_t program) = 0; // Or kAllPrograms.
 };
 
 // A class that is component and controller at once serves both pairs of setState and getState with one body.
