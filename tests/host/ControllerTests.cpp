@@ -113,7 +113,8 @@ TEST_F(ControllerTest, TellsTheHostEverySteppedValueOfEveryFactoryProgramAtItsSt
     }
 
     instance.handler.takeReports();
-    for (int program = 0; program < kNumPrograms; ++program) {
+    for (int step = 1; step <= kNumPrograms; ++step) {
+        const int program = step % kNumPrograms; // The first last, as a program that is current already is no change.
         SCOPED_TRACE(testing::Message() << "program " << program);
         instance.selectProgram(program);
         stored.setProgram(program);
