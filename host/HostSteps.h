@@ -12,7 +12,7 @@ namespace sonadrift {
 
 // The steps between the parameter's plain values; 0 for one that takes any value in its range, the pitch's cube
 // among them. When countsSteps is false (the module's entry never ran) a menu is counted by its entries, as such a
-// host always was told; a switch's floor finds its entries only at k / steps, so its count stays the same.
+// host always was told; a switch's floor finds its entries only at k / steps, so it is counted by its steps either way.
 int hostStepCount(const ParamInfo& parameter, bool countsSteps) noexcept;
 
 // [any thread] k / stepCount, for the entry k that the plain value names: the nearest whole step, held to the range,

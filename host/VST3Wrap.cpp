@@ -106,10 +106,13 @@ Result VST3Wrap::getState(IBStream* stream) {
 Result VST3Wrap::setState(IBStream* stream) {
     if (!stream)
         return Result::invalidArgument;
-    return guarded([&] {
+    threadLoadingState = os::currentThreadId();
+    const Result result = guarded([&] {
         const auto chunk = readStream(*stream, maxInflatedBytes);
         return okIf(chunk && effect->loadChunk(*chunk, false));
     });
+    threadLoadingState = os::ThreadId::none;
+    return result;
 }
 
 Result VST3Wrap::restartComponent(std::int32_t flags) {
@@ -131,6 +134,7 @@ std::intptr_t VST3Wrap::wrapAudioMaster(AEffect& record, AudioMasterOpcode opcod
     } else if (opcode == audioMasterUpdateDisplay) {
         wrap->reportProgram();
     } else if (opcode == audioMasterIdle) {
+        wrap->reportProgram();
         wrap->reportProgramNames();
     } else if (wrap->isEffectParameterId(id)) {
         switch (opcode) {

@@ -103,6 +103,7 @@ private:
     // VST3WrapProcess.cpp
     enum class Point { first, last };
     void applyChanges(vst3::IParameterChanges& changes, Point point);
+    void takeHostValue(int index, float value);
     void applyEvents(vst3::IEventList& events);
     void requestProgram(double value);
     void takeRequestedProgram();
@@ -117,7 +118,7 @@ private:
     std::optional<double> valueOf(ParamID id, std::string_view text);
 
     // [any thread] What the host is told of an effect parameter: its step count, and its value on those steps. Values
-    // from the host need no such care, as the effect reads step k as entry k. No allocation.
+    // from the host need no converting, as the effect reads step k as entry k. No allocation.
     int hostSteps(int index) const noexcept;
     double hostValue(int index, float normalized) const noexcept;
 
@@ -138,6 +139,7 @@ private:
     // What the host was last told, or chose itself. The effect's constructor has settled both before anyone listens.
     Relaxed<int> programKnownToHost{effect->getProgram()};
     Relaxed<unsigned> programNameChangesTold{effect->getProgramNameChanges()};
+    Relaxed<os::ThreadId> threadLoadingState{os::ThreadId::none}; // Inside the host's setState.
 };
 
 } // namespace sonadrift

@@ -84,14 +84,14 @@ std::string VST3Wrap::textOf(ParamID id, double value) {
 }
 
 // The way back from textOf, as a value typed into the editor is read. A text that does not start with a number is
-// none; a host that took it for 0 would silently set whatever 0 stands for. A switch also takes the words it shows.
+// none; a host that took it for 0 would silently set whatever 0 stands for. A switch also takes the words it shows,
+// as the plain values 0 and 1 (for the sequencer's note, which shows "On" for two entries, the first of them).
 std::optional<double> VST3Wrap::valueOf(ParamID id, std::string_view text) {
-    if (isEffectParameterId(id)) {
-        const ParamInfo& parameter = defaultParameters()[id];
-        if (parameter.curve == kCurveToggle && compareNoCase(text, "On") == 0)
-            return plainParamToNormalized(id, parameter.max);
-        if (parameter.curve == kCurveToggle && compareNoCase(text, "Off") == 0)
-            return plainParamToNormalized(id, parameter.min);
+    if (isEffectParameterId(id) && defaultParameters()[id].curve == kCurveToggle) {
+        if (compareNoCase(text, "On") == 0)
+            return plainParamToNormalized(id, 1);
+        if (compareNoCase(text, "Off") == 0)
+            return plainParamToNormalized(id, 0);
     }
 
     const std::optional<double> number = readTypedNumber(text);
@@ -192,8 +192,11 @@ Result VST3Wrap::getProgramName(std::int32_t /*list*/, std::int32_t program, Tex
 }
 
 // [any thread] A host's "Program" moves only when it is told, so a program that the host did not choose is told as an
-// edit: on the audio thread with the block, like the values that came with it.
+// edit: on the audio thread with the block, like the values that came with it. A host that loads a state may hold
+// locks that an edit needs, so a program that the state chose is told by the effect's timer, soon after.
 void VST3Wrap::reportProgram() {
+    if (threadLoadingState == os::currentThreadId())
+        return;
     const int program = effect->getProgram();
     if (programKnownToHost.exchange(program) == program)
         return;

@@ -115,8 +115,17 @@ void VST3Wrap::applyChanges(IParameterChanges& changes, Point point) {
         else if (id == kProgramParamId)
             requestProgram(value);
         else if (isEffectParameterId(id))
-            effect->setParameter(static_cast<int>(id), static_cast<float>(value));
+            takeHostValue(static_cast<int>(id), static_cast<float>(value));
     }
+}
+
+// A host sends back every value that it is told, a menu's at the host's own step for its entry. That names the entry
+// that the effect holds already, which then keeps the value that it had, so that the program, and what the effect
+// saves, stay as they were.
+void VST3Wrap::takeHostValue(int index, float value) {
+    if (hostSteps(index) > 0 && effect->normalizedToPlain(index, value) == effect->getPlainValue(index))
+        return;
+    effect->setParameter(index, value);
 }
 
 // Hosts give a program change to the controller as well, and which of the two comes first is theirs to choose. The

@@ -160,6 +160,7 @@ TEST_F(ControllerTest, WritesAndReadsValuesAsAMusicianWould) {
     for (const auto& [text, hz] : {std::pair{"440", 440}, {"1k5", 1500}, {"2.5 kHz", 2500}})
         EXPECT_NEAR(controller.normalizedParamToPlain(kFreq, valueOfText(kFreq, text)), hz, 0.01) << text;
     EXPECT_EQ(valueOfText(kBypass, "on"), 1);
+    EXPECT_EQ(controller.normalizedParamToPlain(kSequenceRateDot, valueOfText(kSequenceRateDot, "On")), 1);
     EXPECT_EQ(valueOfText(programId, "1000"), 1);
 }
 
@@ -264,10 +265,14 @@ TEST_F(ControllerTest, TakesAProgramChangeThatCameByTheOtherRoadAlreadyAsAnEcho)
     }
 }
 
+// The menus of program 1 hold their entries as the effect keeps them, which differs from the host's steps. Their echo
+// names the same entries, and leaves what the effect holds, and saves, as it was.
 TEST_F(ControllerTest, ReportsAProgramsValuesAndNothingMoreWhenTheyComeBack) {
-    ASSERT_TRUE(instance.loadState(bankOf({"", R"("parameters": {"kGain": 0.25})"})));
+    ASSERT_TRUE(instance.loadState(
+        bankOf({"", R"("parameters": {"kGain": 0.25, "kDelayMode": 0.6666667, "kGainPoint": 0.8, "kTopology": 0.5})"})));
     instance.handler.takeReports();
     instance.selectProgram(1);
+    const std::string saved = instance.saveState();
 
     const auto reports = instance.handler.takeReports();
     ASSERT_EQ(reports.size(), 131U);
@@ -280,6 +285,16 @@ TEST_F(ControllerTest, ReportsAProgramsValuesAndNothingMoreWhenTheyComeBack) {
     play(stereo(Signal(64)));
     EXPECT_THAT(instance.handler.takeReports(), testing::IsEmpty());
     EXPECT_EQ(instance.outputChanges.getParameterCount(), 0);
+    EXPECT_EQ(instance.saveState(), saved);
+}
+
+// A host starts its own copy of the values at the defaults that the list gives, and may replay it after a state load.
+TEST_F(ControllerTest, KeepsWhatItHoldsWhenAHostReplaysTheDefaultsOfTheList) {
+    const std::string saved = instance.saveState();
+    for (const ParameterInfo& info : parameters())
+        instance.set(info.id, info.defaultValue);
+    sendChanges();
+    EXPECT_EQ(instance.saveState(), saved);
 }
 
 TEST_F(ControllerTest, TakesEachValueOnlyByItsOwnRoadAndNoneOfTheEditorsTags) {
