@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -54,7 +55,7 @@ void letGoOfTheEffect() {
     std::exit(0);
 }
 
-TEST(EditorWindowDeathTest, LetsTheHostReleaseItFromAnExitHandler) {
+TEST(ExitDeathTest, LetsAHostReleaseTheOpenEditorFromItsExitHandler) {
     GTEST_FLAG_SET(death_test_style, "threadsafe"); // A child of its own, which has never loaded the module.
     for (const bool anotherHandleCameAndWent : {false, true}) {
         SCOPED_TRACE(anotherHandleCameAndWent ? "after a second handle came and went" : "with one handle");
