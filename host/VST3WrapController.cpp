@@ -195,8 +195,10 @@ Result VST3Wrap::getProgramName(std::int32_t /*list*/, std::int32_t program, Tex
 // edit: on the audio thread with the block, like the values that came with it. A host that loads a state may hold
 // locks that an edit needs, so a program that the state chose is told by the effect's timer, soon after.
 void VST3Wrap::reportProgram() {
-    if (threadLoadingState == os::currentThreadId())
+    if (threadLoadingState == os::currentThreadId()) {
+        programUntold = true;
         return;
+    }
     const int program = effect->getProgram();
     if (programKnownToHost.exchange(program) == program)
         return;
