@@ -1,5 +1,5 @@
 // Dials the factory programs into the built module and saves its state, so that the bank is in the module's own format.
-#include "framework/ParamInfo.h"
+#include "engine/Plug.h"
 #include "platform/os/Files.h"
 #include "tools/bank/Programs.h"
 #include "tools/host/Instance.h"
@@ -39,15 +39,15 @@ std::string makeBank() {
     if (!instance.loadState(namesAndShapes(programs)))
         throw std::runtime_error("the module refuses the names and shapes");
 
-    // A host is told a menu's entries at its own steps, which are not the values that the effect keeps. So each plain
-    // value goes in as the effect's own curve makes it, and the bank holds what it always held.
-    const ParamTable& parameters = defaultParameters();
+    // A host is told a menu's entries at its own steps, which are not the values that the effect keeps. So the effect
+    // turns each plain value into its own, as its editor does, and the bank holds what it always held.
+    const Plug effect([](AEffect&, AudioMasterOpcode, int, std::intptr_t, void*, float) -> std::intptr_t { return 0; });
     instance.start();
     for (int program = 0; program < std::ssize(programs); ++program) {
         instance.selectProgram(program);
         for (const auto& [title, plain] : programs[program].settings) {
             const vst3::ParamID id = instance.parameterTitled(title).id;
-            instance.set(id, parameters[id].toNormalized(static_cast<float>(plain)));
+            instance.set(id, effect.plainToNormalized(static_cast<int>(id), static_cast<float>(plain)));
         }
         instance.process({});
     }
