@@ -268,8 +268,8 @@ TEST_F(ControllerTest, TakesAProgramChangeThatCameByTheOtherRoadAlreadyAsAnEcho)
 // The menus of program 1 hold their entries as the effect keeps them, which differs from the host's steps. Their echo
 // names the same entries, and leaves what the effect holds, and saves, as it was.
 TEST_F(ControllerTest, ReportsAProgramsValuesAndNothingMoreWhenTheyComeBack) {
-    ASSERT_TRUE(instance.loadState(
-        bankOf({"", R"("parameters": {"kGain": 0.25, "kDelayMode": 0.6666667, "kGainPoint": 0.8, "kTopology": 0.5})"})));
+    ASSERT_TRUE(instance.loadState(bankOf(
+        {"", R"("parameters": {"kGain": 0.25, "kDelayMode": 0.6666667, "kGainPoint": 0.8, "kTopology": 0.5})"})));
     instance.handler.takeReports();
     instance.selectProgram(1);
     const std::string saved = instance.saveState();
