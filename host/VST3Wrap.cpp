@@ -134,8 +134,6 @@ std::intptr_t VST3Wrap::wrapAudioMaster(AEffect& record, AudioMasterOpcode opcod
     } else if (opcode == audioMasterUpdateDisplay) {
         wrap->reportProgram();
     } else if (opcode == audioMasterIdle) {
-        if (wrap->programUntold.exchange(false))
-            wrap->reportProgram();
         wrap->reportProgramNames();
     } else if (wrap->isEffectParameterId(id)) {
         switch (opcode) {

@@ -140,7 +140,6 @@ private:
     Relaxed<int> programKnownToHost{effect->getProgram()};
     Relaxed<unsigned> programNameChangesTold{effect->getProgramNameChanges()};
     Relaxed<os::ThreadId> threadLoadingState{os::ThreadId::none}; // Inside the host's setState.
-    Relaxed<bool> programUntold;                                  // Chosen by a state, for the timer to tell.
 };
 
 } // namespace sonadrift

@@ -192,13 +192,9 @@ Result VST3Wrap::getProgramName(std::int32_t /*list*/, std::int32_t program, Tex
 }
 
 // [any thread] A host's "Program" moves only when it is told, so a program that the host did not choose is told as an
-// edit: on the audio thread with the block, like the values that came with it. A host that loads a state may hold
-// locks that an edit needs, so a program that the state chose is told by the effect's timer, soon after.
+// edit: on the audio thread with the block, and from inside the host's setState as the program's values go from there,
+// by performEdit alone, which hosts take during a load.
 void VST3Wrap::reportProgram() {
-    if (threadLoadingState == os::currentThreadId()) {
-        programUntold = true;
-        return;
-    }
     const int program = effect->getProgram();
     if (programKnownToHost.exchange(program) == program)
         return;
@@ -207,11 +203,13 @@ void VST3Wrap::reportProgram() {
     const double value = plainParamToNormalized(id, program);
     if (threadInProcess == os::currentThreadId()) {
         reportChange(id, value);
-        return;
+    } else if (threadLoadingState == os::currentThreadId()) {
+        performEdit(id, value);
+    } else {
+        beginEdit(id);
+        performEdit(id, value);
+        endEdit(id);
     }
-    beginEdit(id);
-    performEdit(id, value);
-    endEdit(id);
 }
 
 // [the effect's timer] A host may be holding a lock while it loads a state or selects a program, so the names are

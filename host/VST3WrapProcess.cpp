@@ -119,8 +119,8 @@ void VST3Wrap::applyChanges(IParameterChanges& changes, Point point) {
     }
 }
 
-// A host sends back every value that it is told, a menu's at the host's own step for its entry. That names the entry
-// that the effect holds already, which then keeps the value that it had, so that the program, and what the effect
+// A host value that names the entry that a menu or a switch holds already leaves its value as it was. A host sends back
+// every value that it is told, a menu's at the host's own step for its entry, and the program, and what the effect
 // saves, stay as they were.
 void VST3Wrap::takeHostValue(int index, float value) {
     if (hostSteps(index) > 0 && effect->normalizedToPlain(index, value) == effect->getPlainValue(index))

@@ -61,18 +61,11 @@ TEST_F(StateTest, BringsEveryValueAndTheSameSoundToAnotherInstanceAndSavesTheSam
     other.controller->setComponentState(&stream);
     EXPECT_EQ(other.controller->setState(&stream), Result::ok);
     std::vector<Report> values, program;
-    const auto sortReports = [&] {
-        for (const Report& report : other.handler.takeReports())
-            (report.id == programId ? program : values).push_back(report);
-        return program.size() >= 3;
-    };
-    sortReports();
+    for (const Report& report : other.handler.takeReports())
+        (report.id == programId ? program : values).push_back(report);
     EXPECT_THAT(values, testing::Each(testing::Field(&Report::kind, Report::performEdit)));
-    EXPECT_THAT(program, testing::IsEmpty()) << "an edit of the program from inside the host's own call";
-    loop.runUntil(sortReports);
-    EXPECT_THAT(program, testing::ElementsAre(Report{Report::beginEdit, programId},
-                                              Report{Report::performEdit, programId, 3 / 63.0},
-                                              Report{Report::endEdit, programId}));
+    EXPECT_THAT(program, testing::ElementsAre(Report{Report::performEdit, programId, 3 / 63.0}))
+        << "told once, and inside the load as the values are, without an edit's bracket";
 
     EXPECT_EQ(other.saveState(), state);
     EXPECT_EQ(other.controller->getParamNormalized(programId), 3 / 63.0);
