@@ -118,8 +118,8 @@ double VST3Wrap::normalizedParamToPlain(ParamID id, double value) {
 double VST3Wrap::plainParamToNormalized(ParamID id, double plain) {
     if (id == kPitchBendParamId)
         return plain;
-    if (id == kProgramParamId)
-        return plain / (numPrograms - 1);
+    if (id == kProgramParamId) // Between two programs, the first, as between two entries of a menu.
+        return std::floor(plain) / (numPrograms - 1);
     if (!isEffectParameterId(id))
         return 0;
 

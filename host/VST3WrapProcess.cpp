@@ -134,14 +134,16 @@ void VST3Wrap::requestProgram(double value) {
     const auto program = programAt(value);
     if (!program)
         return;
+    programKnownToHost = *program;
     requestedProgram = *program == effect->getProgram() ? noProgram : *program;
     takeRequestedProgram();
 }
 
+// The host holds its choice from the moment it sends it. If another thread changes the program while the choice
+// waits, the host is told of that change, and so of the choice again when it lands.
 void VST3Wrap::takeRequestedProgram() {
     if (requestedProgram == noProgram)
         return;
-    programKnownToHost = requestedProgram;
     if (effect->trySetProgram(requestedProgram))
         requestedProgram = noProgram;
 }

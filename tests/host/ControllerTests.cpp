@@ -127,7 +127,8 @@ TEST_F(ControllerTest, TellsTheHostEverySteppedValueOfEveryFactoryProgramAtItsSt
         int edits = 0;
         for (const Report& report : instance.handler.takeReports()) {
             if (report.kind == Report::performEdit && stepped.contains(report.id)) {
-                EXPECT_TRUE(isHostStep(report.value, stepped.at(report.id))) << "edit of " << report.id;
+                SCOPED_TRACE(testing::Message() << "the edit of " << report.id);
+                expectSameEntry(report.id, report.value, stored.getParameter(static_cast<int>(report.id)));
                 ++edits;
             }
         }
@@ -179,6 +180,7 @@ TEST_F(ControllerTest, ReadsAHostsTextAsTheEditorsBoxesDoAndRefusesOneWithoutANu
         {"nan", none, none, none, none, none, none},
         {"kHz", none, none, none, none, none, none},
         {"0,7", 0.7, 0.7, 0, 0, 0, 0.85},
+        {"2,5", 2.5, 2.5, 2, 1, 1, 1}, // Program "2", the second.
         {"2,5k", 200, 1000, 9, 1, 63, 1},
         {"1e400", 200, 1000, 9, 1, 63, 1},
         {"-1e400", 0, 0, 0, 0, 0, 0},
@@ -263,6 +265,29 @@ TEST_F(ControllerTest, TakesAProgramChangeThatCameByTheOtherRoadAlreadyAsAnEcho)
         EXPECT_EQ(valueOf(kGain), static_cast<float>(0.6));
         EXPECT_EQ(instance.outputChanges.getParameterCount(), 0);
     }
+}
+
+// A program that the host sends with a block waits for one in which no other thread changes the program. Here the
+// host sends it while the program changes on its user-interface thread, as its audio thread may, and ends up told of
+// its own choice once that lands, so that the host and the effect agree.
+TEST_F(ControllerTest, TellsTheHostOfItsOwnProgramWhenItLandsAfterAnother) {
+    bool sent = false;
+    instance.handler.whenReported([&](const Report& report) {
+        if (report.id != programId && !std::exchange(sent, true)) {
+            instance.set(programId, 2 / 63.0);
+            sendChanges();
+        }
+    });
+    instance.selectProgram(1);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(valueOf(programId), 1 / 63.0) << "the host's program waited";
+    EXPECT_THAT(instance.handler.takeReports(), testing::Contains(Report{Report::performEdit, programId, 1 / 63.0}));
+
+    instance.outputChanges.clear();
+    sendChanges();
+    EXPECT_EQ(valueOf(programId), 2 / 63.0);
+    EXPECT_EQ(instance.outputChanges.lastValue(programId), 2 / 63.0);
+    instance.handler.whenReported({});
 }
 
 // The menus of program 1 hold their entries as the effect keeps them, which differs from the host's steps. Their echo

@@ -4,6 +4,7 @@
 #include "platform/vst3/Controller.h"
 #include "platform/vst3/Object.h"
 
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
         return std::exchange(reports, {});
     }
 
+    // Called on the reporting thread with each report once it is noted, to act as a host does when it hears of it.
+    void whenReported(std::function<void(const Report&)> action) { reacting = std::move(action); }
+
     vst3::Result queryInterface(const vst3::FUID* id, void** object) override {
         if (!offersUnits && id && object && *id == vst3::IUnitHandler::iid) {
             *object = nullptr;
@@ -53,14 +57,19 @@ public:
 
 private:
     vst3::Result note(const Report& report) {
-        const std::scoped_lock lock(mutex);
-        reports.push_back(report);
+        {
+            const std::scoped_lock lock(mutex);
+            reports.push_back(report);
+        }
+        if (reacting)
+            reacting(report);
         return vst3::Result::ok;
     }
 
     const bool offersUnits;
     std::mutex mutex;
     std::vector<Report> reports;
+    std::function<void(const Report&)> reacting;
 };
 
 } // namespace sonadrift::host
