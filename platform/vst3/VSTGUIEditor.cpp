@@ -11,7 +11,7 @@ Result VSTGUIEditor::attached(void* parent, const char* type) {
         return Result::no;
 
     const Result result = guarded([&] {
-        rect = frameRect(); // What getSize answered until now, and so the size of the host's window.
+        rect = toldWhileClosed.value_or(frameRect()); // The size of the host's window, if it made one from getSize.
         askedFor.reset();
         runLoop = HostRunLoop::borrowFrom(plugFrame);
         timer.emplace(timerPeriod, [this] { tick(); });
@@ -31,8 +31,10 @@ Result VSTGUIEditor::removed() {
     return guarded([&] {
         timer.reset();
         const auto servesTheWindowToTheEnd = std::move(runLoop);
-        if (std::exchange(editorOpen, false))
+        if (std::exchange(editorOpen, false)) {
             close();
+            toldWhileClosed = rect; // A host may attach the view to the same window again without asking.
+        }
     });
 }
 
@@ -45,7 +47,9 @@ Result VSTGUIEditor::getSize(ViewRect* size) {
     if (!size)
         return Result::invalidArgument;
     // Hosts make their window from this before they attach the view.
-    *size = editorOpen ? rect : frameRect();
+    if (!editorOpen)
+        toldWhileClosed = frameRect();
+    *size = editorOpen ? rect : *toldWhileClosed;
     return Result::ok;
 }
 

@@ -60,9 +60,10 @@ private:
     std::optional<os::Timer> timer;
     bool editorOpen = false;
 
-    ViewRect rect{};                  // While attached, the size that the host has agreed to.
-    std::optional<ViewRect> askedFor; // The last size asked for, while the editor's differs from the agreed one.
-    bool hostSized = false;           // The host has called onSize since the last request.
+    ViewRect rect{};                         // While attached, the size that the host has agreed to.
+    std::optional<ViewRect> toldWhileClosed; // What getSize answered last while closed: the host's window, if any.
+    std::optional<ViewRect> askedFor;        // The last size asked for, while the editor's differs from the agreed one.
+    bool hostSized = false;                  // The host has called onSize since the last request.
 };
 
 } // namespace sonadrift::vst3

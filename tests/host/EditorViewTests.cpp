@@ -103,6 +103,7 @@ TEST_F(EditorViewTest, AsksForEachNewSizeOnceAndTakesWhatTheHostAgreesTo) {
         {"grants", grants, {675, 575, 675, 575}, {575, 675, 575}},
         {"compares with the view", comparesWithView, {675, 575, 675, 575}, {575, 675, 575}},
         {"grants without onSize", grantsWithoutOnSize, {675, 575, 675, 575}, {575, 675, 575}},
+        {"answers another size", answersAnotherSize, {675, 575, 675, 575}, {600, 600, 600}},
         {"refuses", refuses, {675, 575, 575}, {675, 675, 675}}, // Again only once the editor has changed again.
     };
     for (const auto& [host, resizing, askedHeights, answeredHeights] : cases) {
@@ -124,6 +125,17 @@ TEST_F(EditorViewTest, AsksForEachNewSizeOnceAndTakesWhatTheHostAgreesTo) {
         EXPECT_EQ(asked, askedHeights);
         EXPECT_EQ(answered, answeredHeights);
         EXPECT_EQ(session.view->canResize(), Result::no);
+    }
+}
+
+// The host's window has the size that getSize answered when the host made it, whatever changed before attaching.
+TEST_F(EditorViewTest, AsksForTheSizeThatChangedBetweenTheHostsWindowAndTheAttaching) {
+    for (const int height : {575, 675}) {
+        editor.height = 1250 - height;
+        const auto changeSize = [&] { editor.height = height; };
+        const EditorSession session(instance, loop, EditorSession::Resizing::comparesWithView, "Sonadrift", changeSize);
+        EXPECT_EQ(session.window.size().height, height);
+        EXPECT_EQ(session.size().height(), height);
     }
 }
 

@@ -17,9 +17,12 @@ Ref<IPlugView> createView(const Instance& instance) {
 
 } // namespace
 
-EditorSession::EditorSession(const Instance& instance, EventLoop& loop, Resizing resizing, const std::string& title)
+EditorSession::EditorSession(const Instance& instance, EventLoop& loop, Resizing resizing, const std::string& title,
+                             const std::function<void()>& beforeAttaching)
     : Extended(loop), view(createView(instance)), window(title, size().width(), size().height()), resizing(resizing) {
     view->setFrame(this);
+    if (beforeAttaching)
+        beforeAttaching();
     if (view->attached(window.nativeHandle(), kPlatformType) != Result::ok)
         throw std::runtime_error("the editor does not open");
 }
@@ -52,6 +55,12 @@ Result EditorSession::resizeView(IPlugView* resized, ViewRect* newSize) {
         window.resize(asked.width, asked.height);
         return answered() == asked ? Result::ok : resized->onSize(newSize);
     case Resizing::grantsWithoutOnSize: window.resize(asked.width, asked.height); return Result::ok;
+    case Resizing::answersAnotherSize: {
+        constexpr int ownHeight = 600;
+        window.resize(asked.width, ownHeight);
+        ViewRect given{0, 0, asked.width, ownHeight};
+        return resized->onSize(&given);
+    }
     case Resizing::refuses: return Result::no;
     }
     return Result::no;

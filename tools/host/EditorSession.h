@@ -6,6 +6,8 @@
 #include "tools/host/Instance.h"
 #include "tools/host/OfferedRunLoop.h"
 
+#include <functional>
+
 namespace sonadrift::host {
 
 // [user-interface thread] Nothing happens in the editor unless the loop is run.
@@ -17,12 +19,14 @@ public:
         comparesWithView,    // Only a size that getSize does not answer resizes the window; onSize follows only if
                              // getSize still answers another size then.
         grantsWithoutOnSize, // Resizes the window and answers ok, but never calls onSize.
+        answersAnotherSize,  // Resizes the window to a height of its own, 600, and calls onSize with that.
         refuses,             // Answers false and leaves the window as it is.
     };
 
-    // The window is made at the size that the view answers before it is attached.
+    // The window is made at the size that the view answers before it is attached. A host may do more in between, such
+    // as loading a state, which beforeAttaching stands for.
     EditorSession(const Instance& instance, EventLoop& loop, Resizing resizing = Resizing::grants,
-                  const std::string& title = "Sonadrift");
+                  const std::string& title = "Sonadrift", const std::function<void()>& beforeAttaching = {});
     ~EditorSession() override;
 
     vst3::ViewRect size() const; // As the view gives it now.
