@@ -130,21 +130,24 @@ void VST3Wrap::takeHostValue(int index, float value) {
 
 // Hosts give a program change to the controller as well, and which of the two comes first is theirs to choose. The
 // later one finds its program current already, and so does not undo what came in between.
+//
+// The host holds its choice from the moment it sends it. If another thread changes the program while the choice
+// waits for a block, the host is told of that change, and so of the choice again when it lands. A later choice of the
+// host's own by the controller's road, or a state that it loads, takes the place of the waiting one.
 void VST3Wrap::requestProgram(double value) {
     const auto program = programAt(value);
     if (!program)
         return;
     programKnownToHost = *program;
     requestedProgram = *program == effect->getProgram() ? noProgram : *program;
+    requestedAfterChoice = hostProgramChoices;
     takeRequestedProgram();
 }
 
-// The host holds its choice from the moment it sends it. If another thread changes the program while the choice
-// waits, the host is told of that change, and so of the choice again when it lands.
 void VST3Wrap::takeRequestedProgram() {
     if (requestedProgram == noProgram)
         return;
-    if (effect->trySetProgram(requestedProgram))
+    if (requestedAfterChoice != hostProgramChoices || effect->trySetProgram(requestedProgram))
         requestedProgram = noProgram;
 }
 

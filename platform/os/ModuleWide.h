@@ -12,11 +12,12 @@
 
 namespace sonadrift::os {
 
-// The entries that no exit has ended yet. A host may enter more than once.
+// On Linux, the entries that no exit has ended yet. A host may enter more than once.
 inline constinit std::atomic<int> openModuleEntries{0};
+// On Windows, whether the system is detaching the module because the process ends.
 inline constinit std::atomic<bool> processEnding{false};
 
-// [any thread] The module's entry and exit functions call these, in pairs or not.
+// [any thread] On Linux the module's entry and exit functions call these, in pairs or not.
 inline void moduleEntered() noexcept {
     ++openModuleEntries;
 }
@@ -27,7 +28,8 @@ inline void moduleExited() noexcept {
     }
 }
 
-// [any thread] Called when the system detaches the module because the process ends, before the static objects go.
+// [any thread] On Windows, called when the system detaches the module as the process ends, before the static objects
+// go.
 inline void moduleEndsWithTheProcess() noexcept {
     processEnding = true;
 }

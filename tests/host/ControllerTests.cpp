@@ -268,26 +268,37 @@ TEST_F(ControllerTest, TakesAProgramChangeThatCameByTheOtherRoadAlreadyAsAnEcho)
 }
 
 // A program that the host sends with a block waits for one in which no other thread changes the program. Here the
-// host sends it while the program changes on its user-interface thread, as its audio thread may, and ends up told of
-// its own choice once that lands, so that the host and the effect agree.
+// host sends it while the program changes on its user-interface thread, as its audio thread may. Then the host and the
+// effect agree on what plays: the host's choice once it lands, or a later choice of the host's by both roads.
 TEST_F(ControllerTest, TellsTheHostOfItsOwnProgramWhenItLandsAfterAnother) {
-    bool sent = false;
-    instance.handler.whenReported([&](const Report& report) {
-        if (report.id != programId && !std::exchange(sent, true)) {
-            instance.set(programId, 2 / 63.0);
-            sendChanges();
-        }
-    });
-    instance.selectProgram(1);
-    ASSERT_TRUE(sent);
-    EXPECT_EQ(valueOf(programId), 1 / 63.0) << "the host's program waited";
-    EXPECT_THAT(instance.handler.takeReports(), testing::Contains(Report{Report::performEdit, programId, 1 / 63.0}));
+    for (const bool choosesAgain : {false, true}) {
+        SCOPED_TRACE(choosesAgain ? "chosen again by both roads" : "left to land");
+        instance.selectProgram(0);
+        bool sent = false;
+        instance.handler.whenReported([&](const Report& report) {
+            if (report.id != programId && !std::exchange(sent, true)) {
+                instance.set(programId, 2 / 63.0);
+                sendChanges();
+            }
+        });
+        instance.selectProgram(1);
+        instance.handler.whenReported({});
+        EXPECT_TRUE(sent);
+        EXPECT_EQ(valueOf(programId), 1 / 63.0) << "the host's program waited";
+        EXPECT_THAT(instance.handler.takeReports(),
+                    testing::Contains(Report{Report::performEdit, programId, 1 / 63.0}));
 
-    instance.outputChanges.clear();
-    sendChanges();
-    EXPECT_EQ(valueOf(programId), 2 / 63.0);
-    EXPECT_EQ(instance.outputChanges.lastValue(programId), 2 / 63.0);
-    instance.handler.whenReported({});
+        const double playing = choosesAgain ? 3 / 63.0 : 2 / 63.0;
+        if (choosesAgain) {
+            controller.setParamNormalized(programId, playing);
+            instance.set(programId, playing);
+        }
+        instance.outputChanges.clear();
+        sendChanges();
+        EXPECT_EQ(valueOf(programId), playing);
+        EXPECT_EQ(instance.outputChanges.lastValue(programId).value_or(playing), playing) << "the host's last word";
+        EXPECT_EQ(instance.outputChanges.lastValue(programId).has_value(), !choosesAgain);
+    }
 }
 
 // The menus of program 1 hold their entries as the effect keeps them, which differs from the host's steps. Their echo

@@ -139,6 +139,21 @@ TEST_F(EditorViewTest, AsksForTheSizeThatChangedBetweenTheHostsWindowAndTheAttac
     }
 }
 
+// A host may attach the view to the same window again without asking for the size, which is then the window's.
+TEST_F(EditorViewTest, AsksForANewSizeWhenAttachedAgainToTheSameWindow) {
+    editor.height = 575;
+    const EditorSession session(instance, loop, EditorSession::Resizing::comparesWithView);
+    editor.height = 675;
+    idleAFewTimes();
+    ASSERT_EQ(session.window.size().height, 675);
+
+    session.view->removed();
+    editor.height = 575;
+    EXPECT_EQ(session.view->attached(session.window.nativeHandle(), kPlatformType), Result::ok);
+    EXPECT_EQ(session.window.size().height, 575);
+    EXPECT_EQ(session.size().height(), 575);
+}
+
 TEST_F(EditorViewTest, LendsTheFramesLoopToTheLatencysTimer) {
     const EditorSession session(instance, loop);
     std::vector<Report> reports;

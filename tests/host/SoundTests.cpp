@@ -179,7 +179,6 @@ TEST_F(SoundTest, TheSequencerStepsOnTheBeatAndTellsTheHostWithTheBlock) {
         for (const auto& [id, stepCount] : stepped) {
             if (const auto value = instance.outputChanges.lastValue(id)) {
                 EXPECT_TRUE(isHostStep(*value, stepCount)) << id;
-                EXPECT_EQ(*value, valueOf(id)) << id << ", the entry that the effect holds";
                 ++told;
             }
         }

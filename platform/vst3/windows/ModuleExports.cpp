@@ -1,4 +1,5 @@
-// The three functions that a Windows host looks for. Windows and resources find the module's handle by themselves.
+// The three functions that a Windows host looks for, and the one that the system calls as it attaches and detaches the
+// module. Windows and resources find the module's handle by themselves.
 #include "platform/os/ModuleWide.h"
 #include "platform/vst3/Module.h"
 
