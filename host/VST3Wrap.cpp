@@ -107,7 +107,6 @@ Result VST3Wrap::setState(IBStream* stream) {
     if (!stream)
         return Result::invalidArgument;
     threadLoadingState = os::currentThreadId();
-    ++hostProgramChoices;
     const Result result = guarded([&] {
         const auto chunk = readStream(*stream, maxInflatedBytes);
         return okIf(chunk && effect->loadChunk(*chunk, false));

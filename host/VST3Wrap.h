@@ -126,8 +126,7 @@ private:
     VstTimeInfo timeInfo;
     vst3::IParameterChanges* outputChanges = nullptr;
     Relaxed<os::ThreadId> threadInProcess{os::ThreadId::none};
-    int requestedProgram = noProgram;  // Waits for a block in which no other thread holds the programs.
-    unsigned requestedAfterChoice = 0; // The host's choices by the controller's road when it was requested.
+    int requestedProgram = noProgram; // Waits for a block in which no other thread holds the programs.
 
     const std::unique_ptr<Plug> effect;
     const int numPrograms = effect->getAeffect().numPrograms;
@@ -141,7 +140,6 @@ private:
     Relaxed<int> programKnownToHost{effect->getProgram()};
     Relaxed<unsigned> programNameChangesTold{effect->getProgramNameChanges()};
     Relaxed<os::ThreadId> threadLoadingState{os::ThreadId::none}; // Inside the host's setState.
-    std::atomic<unsigned> hostProgramChoices{0}; // Programs and states that the host chose by the controller's road.
 };
 
 } // namespace sonadrift

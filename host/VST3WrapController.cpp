@@ -163,7 +163,6 @@ Result VST3Wrap::setParamNormalized(ParamID id, double value) {
             // A program that is current already is the echo of one that the host was told of, or that it chose by
             // the other road.
             if (const auto program = programAt(value)) {
-                ++hostProgramChoices;
                 programKnownToHost = *program;
                 if (*program != effect->getProgram())
                     effect->setProgram(*program);

@@ -130,24 +130,21 @@ void VST3Wrap::takeHostValue(int index, float value) {
 
 // Hosts give a program change to the controller as well, and which of the two comes first is theirs to choose. The
 // later one finds its program current already, and so does not undo what came in between.
-//
-// The host holds its choice from the moment it sends it. If another thread changes the program while the choice
-// waits for a block, the host is told of that change, and so of the choice again when it lands. A later choice of the
-// host's own by the controller's road, or a state that it loads, takes the place of the waiting one.
 void VST3Wrap::requestProgram(double value) {
     const auto program = programAt(value);
     if (!program)
         return;
-    programKnownToHost = *program;
     requestedProgram = *program == effect->getProgram() ? noProgram : *program;
-    requestedAfterChoice = hostProgramChoices;
     takeRequestedProgram();
 }
 
+// A choice that waited lands without a word: the host holds it already, or was told of a change in between, which it
+// then sends back and so changes the program once more.
 void VST3Wrap::takeRequestedProgram() {
     if (requestedProgram == noProgram)
         return;
-    if (requestedAfterChoice != hostProgramChoices || effect->trySetProgram(requestedProgram))
+    programKnownToHost = requestedProgram;
+    if (effect->trySetProgram(requestedProgram))
         requestedProgram = noProgram;
 }
 

@@ -267,37 +267,50 @@ TEST_F(ControllerTest, TakesAProgramChangeThatCameByTheOtherRoadAlreadyAsAnEcho)
     }
 }
 
-// A program that the host sends with a block waits for one in which no other thread changes the program. Here the
-// host sends it while the program changes on its user-interface thread, as its audio thread may. Then the host and the
-// effect agree on what plays: the host's choice once it lands, or a later choice of the host's by both roads.
-TEST_F(ControllerTest, TellsTheHostOfItsOwnProgramWhenItLandsAfterAnother) {
-    for (const bool choosesAgain : {false, true}) {
-        SCOPED_TRACE(choosesAgain ? "chosen again by both roads" : "left to land");
+// A program that the host sends with a block waits for one in which no other thread changes the program: here a state
+// that the host loads meanwhile, as its audio thread may send one then. Hosts send back through process whatever they
+// are told, so whether the host's echo of the loaded program comes with the block in which the choice lands or after
+// it, the host ends up showing the program that plays.
+TEST_F(ControllerTest, EndsOnTheProgramThatTheHostShowsWhenItsChoiceHadToWait) {
+    instance.selectProgram(1);
+    const std::string stateOfProgram1 = instance.saveState();
+    for (const int blocksBeforeTheEcho : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << blocksBeforeTheEcho << " blocks before the echo");
         instance.selectProgram(0);
+        sendChanges();
+        instance.handler.takeReports();
+
+        double shown = 0; // What the host shows: its own last choice, or what it was told last.
+        const auto block = [&](std::optional<double> sent) {
+            if (sent) {
+                instance.set(programId, *sent);
+                shown = *sent;
+            }
+            instance.outputChanges.clear();
+            sendChanges();
+            shown = instance.outputChanges.lastValue(programId).value_or(shown);
+        };
         bool sent = false;
         instance.handler.whenReported([&](const Report& report) {
-            if (report.id != programId && !std::exchange(sent, true)) {
-                instance.set(programId, 2 / 63.0);
-                sendChanges();
-            }
+            if (report.id != programId && !std::exchange(sent, true))
+                block(2 / 63.0);
         });
-        instance.selectProgram(1);
+        ASSERT_TRUE(instance.loadState(stateOfProgram1));
         instance.handler.whenReported({});
         EXPECT_TRUE(sent);
-        EXPECT_EQ(valueOf(programId), 1 / 63.0) << "the host's program waited";
-        EXPECT_THAT(instance.handler.takeReports(),
-                    testing::Contains(Report{Report::performEdit, programId, 1 / 63.0}));
+        EXPECT_EQ(valueOf(programId), 1 / 63.0) << "the host's choice waited";
 
-        const double playing = choosesAgain ? 3 / 63.0 : 2 / 63.0;
-        if (choosesAgain) {
-            controller.setParamNormalized(programId, playing);
-            instance.set(programId, playing);
+        std::optional<double> echo;
+        for (const Report& report : instance.handler.takeReports()) {
+            if (report.id == programId && report.kind == Report::performEdit)
+                shown = *(echo = report.value);
         }
-        instance.outputChanges.clear();
-        sendChanges();
-        EXPECT_EQ(valueOf(programId), playing);
-        EXPECT_EQ(instance.outputChanges.lastValue(programId).value_or(playing), playing) << "the host's last word";
-        EXPECT_EQ(instance.outputChanges.lastValue(programId).has_value(), !choosesAgain);
+        ASSERT_EQ(echo, 1 / 63.0) << "told of the loaded program";
+        for (int count = 0; count < blocksBeforeTheEcho; ++count)
+            block(std::nullopt);
+        block(echo);
+        block(std::nullopt);
+        EXPECT_EQ(valueOf(programId), shown);
     }
 }
 

@@ -32,7 +32,8 @@ public:
         return std::exchange(reports, {});
     }
 
-    // Called on the reporting thread with each report once it is noted, to act as a host does when it hears of it.
+    // Called on the reporting thread with each report once it is noted, to act as a host does when it hears of it. Set
+    // it while no other thread reports.
     void whenReported(std::function<void(const Report&)> action) { reacting = std::move(action); }
 
     vst3::Result queryInterface(const vst3::FUID* id, void** object) override {
