@@ -295,8 +295,9 @@ TEST_F(ControllerTest, EndsOnTheProgramThatTheHostShowsWhenItsChoiceHadToWait) {
             if (report.id != programId && !std::exchange(sent, true))
                 block(2 / 63.0);
         });
-        ASSERT_TRUE(instance.loadState(stateOfProgram1));
+        const bool loaded = instance.loadState(stateOfProgram1);
         instance.handler.whenReported({});
+        ASSERT_TRUE(loaded);
         EXPECT_TRUE(sent);
         EXPECT_EQ(valueOf(programId), 1 / 63.0) << "the host's choice waited";
 
