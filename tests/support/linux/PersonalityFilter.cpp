@@ -1,7 +1,7 @@
-// Runs a command as the default seccomp profiles of container engines do: personality() may only read the persona or
-// set one of a few plain ones, and anything else, such as turning off the placing of addresses at random, fails with
-// EPERM. The command starts with the plain persona, whatever this program was started with, so it finds addresses at
-// random as a fresh container does.
+// Runs a command under the rule for personality() of the default seccomp profiles of container engines: it may only
+// read the persona or set one of a few, and anything else, such as turning off the placing of addresses at random,
+// fails with EPERM. The command starts with the plain persona, whatever this program was started with, so it finds
+// addresses at random as a fresh container does.
 //
 //   personality_filter COMMAND...
 #include <linux/audit.h>
@@ -30,7 +30,7 @@ constexpr std::uint32_t nativeArchitecture = AUDIT_ARCH_AARCH64;
 #error "personality_filter knows no other architecture"
 #endif
 
-// What such a profile lets through: the plain persona, PER_LINUX32, UNAME26 with either, and the query.
+// What such a profile lets through: the plain persona, PER_LINUX32, UNAME26 with either of them, and the query.
 constexpr std::array<std::uint32_t, 5> allowedPersonas{0x0, 0x8, 0x20000, 0x20008, 0xffffffff};
 
 constexpr sock_filter load(std::uint32_t offset) {
@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
         std::fputs("usage: personality_filter COMMAND...\n", stderr);
         return 2;
     }
-    static constexpr auto filter = makeFilter();
-    sock_fprog program{static_cast<unsigned short>(filter.size()), const_cast<sock_filter*>(filter.data())};
+    auto filter = makeFilter();
+    sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
     if (personality(PER_LINUX) == -1 || prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
         std::fprintf(stderr, "personality_filter: %s\n", std::strerror(errno));
